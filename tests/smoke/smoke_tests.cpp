@@ -18,3 +18,23 @@ TEST(Smoke, MessageBoxScript) {
   EXPECT_EQ(ShowMessageBox({nullptr, "q", "c", MB_YESNO}), IDYES);
   SetMessageBoxScript({});
 }
+
+#include "component.h"
+namespace {
+struct Probe : TComponent {
+  Probe(TComponent* o, int* n) : TComponent(o), count(n) {}
+  ~Probe() override { ++*count; }
+  int* count;
+};
+}  // namespace
+
+TEST(Smoke, OwnerFreesComponents) {
+  int freed = 0;
+  auto* root = new TComponent(nullptr);
+  new Probe(root, &freed);
+  auto* p2 = new Probe(root, &freed);
+  delete p2;  // leaves its owner's list
+  EXPECT_EQ(root->ComponentCount(), 1);
+  delete root;
+  EXPECT_EQ(freed, 2);
+}
