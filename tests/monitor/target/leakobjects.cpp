@@ -1,0 +1,27 @@
+#include "leakobjects.h"
+#include <cstring>
+#include "leakmemory.h"
+#include "memmgr.h"
+
+__attribute__((noinline)) TObject* LeakThing() {
+  TObject* thing = new TLeakedThing;  // @leak-object
+  __asm__ volatile("" ::: "memory");
+  return thing;
+}
+
+__attribute__((noinline)) void* LeakThroughCaller() {
+  void* p = LeakBytes(3);  // @leak-caller
+  std::memcpy(p, "ABC", 3);
+  return p;
+}
+
+// Writes one byte past a 10-byte block and frees it.
+__attribute__((noinline)) void Overrun(bool throughDelete) {
+  char* p = throughDelete ? new char[10] : static_cast<char*>(GetMem(10));  // @overrun
+  volatile size_t end = 10;
+  p[end] = 1;
+  if (throughDelete)
+    delete[] p;
+  else
+    FreeMem(p);
+}
