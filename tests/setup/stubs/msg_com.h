@@ -1,0 +1,3 @@
+#pragma once
+#include <string>
+void ErrorMessage(const std::string& msg);
