@@ -2,8 +2,8 @@
 #include <windows.h>
 #include <lzexpand.h>
 #include <cstring>
-#include "rtlconsts.h"
 #include "setup_msgs.h"
+#include "setup_rtl.h"
 
 namespace {
 

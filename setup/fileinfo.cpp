@@ -1,36 +1,24 @@
 #include "fileinfo.h"
 #include <windows.h>
 #include <vector>
-#include "sysutils.h"
+#include "setup_msgs.h"
 
 namespace {
 
-// Days from 30 December 1899 to the given day of the proleptic Gregorian calendar.
-double DaysOf(int year, int month, int day) {
-  // Day count from 1 March of year 0 (civil-from-days, shifted so the leap day ends the year).
-  int y = year - (month <= 2);
-  int era = (y >= 0 ? y : y - 399) / 400;
-  int yoe = y - era * 400;
-  int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  long days = static_cast<long>(era) * 146097 + doe - 719468;  // days since 1 January 1970
-  return static_cast<double>(days + 25569);
-}
-
-TSetupDateTime ReadOneDate(const FILETIME& utc) {
+TDateTime ReadOneDate(const FILETIME& utc) {
   FILETIME local;
   WORD date, time;
   if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToDosDateTime(&local, &date, &time))
-    throw Exception("Invalid file date");
+    throw Exception(SetupMsg::InvalidFileDate);
   return DosDateTimeToDateTime(date, time);
 }
 
 }  // namespace
 
-TSetupDateTime DosDateTimeToDateTime(unsigned short DosDate, unsigned short DosTime) {
+TDateTime DosDateTimeToDateTime(unsigned short DosDate, unsigned short DosTime) {
   int year = 1980 + (DosDate >> 9), month = (DosDate >> 5) & 15, day = DosDate & 31;
   int hour = DosTime >> 11, minute = (DosTime >> 5) & 63, second = 2 * (DosTime & 31);
-  return DaysOf(year, month, day) + (hour * 3600 + minute * 60 + second) / 86400.0;
+  return EncodeDate(year, month, day) + (hour * 3600 + minute * 60 + second) / 86400.0;
 }
 
 void TFileDateInfo::ReadDates(const std::string& Name) {

@@ -3,18 +3,17 @@
 #include <string>
 #include "component.h"
 #include "object.h"
+#include "sysutils.h"
 
-// Days since 30 December 1899, the time of day as the fraction.
-using TSetupDateTime = double;
 // The date of a time that was not read: 1 January of year 1, midnight.
-inline constexpr TSetupDateTime NullDate = -693593.0;
+inline constexpr TDateTime NullDate = -693593.0;
 
 class TFileDateInfo : public TObject {
 public:
   std::string FileName;  // empty until a file has been read
-  TSetupDateTime LastAccessed = NullDate;
-  TSetupDateTime Modified = NullDate;
-  TSetupDateTime Created = NullDate;
+  TDateTime LastAccessed = NullDate;
+  TDateTime Modified = NullDate;
+  TDateTime Created = NullDate;
   // Local times in the 2-second resolution of the DOS date and time. A time outside that range
   // (before 1980, after 2107) fails the reading at that date and is raised to the caller.
   void ReadDates(const std::string& Name);
@@ -49,4 +48,4 @@ private:
 };
 
 // Date-time of a DOS date and time (the platform's packed format).
-TSetupDateTime DosDateTimeToDateTime(unsigned short DosDate, unsigned short DosTime);
+TDateTime DosDateTimeToDateTime(unsigned short DosDate, unsigned short DosTime);

@@ -19,21 +19,6 @@ TOverwriteQuestion& OverwriteQuestion() {
   return question;
 }
 
-bool FileExists(const std::string& path) {
-  DWORD attr = GetFileAttributesA(path.c_str());
-  return attr != INVALID_FILE_ATTRIBUTES && !(attr & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool DirectoryExists(const std::string& path) {
-  DWORD attr = GetFileAttributesA(path.c_str());
-  return attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-std::string UpperCase(std::string s) {
-  CharUpperBuffA(s.data(), static_cast<DWORD>(s.size()));
-  return s;
-}
-
 // Text of S up to its last "\" or ":", without a trailing "\" (the parent of a path, the key
 // part of a registry path).
 std::string UpToLastSeparator(const std::string& s) {
@@ -43,7 +28,7 @@ std::string UpToLastSeparator(const std::string& s) {
 
 template <typename T>
 void RequireFirst(const std::vector<T>& list) {
-  if (list.empty()) RaiseListIndexError(0);
+  if (list.empty()) throw EStringListError(Format(SListIndexError, 0));
 }
 
 }  // namespace
@@ -249,7 +234,7 @@ void TInstallation::SaveUninstallLog() {
   if (!FileExists(LogFileName)) throw EInstallError(SetupMsg::LogMissing + LogFileName);
 }
 
-TSetupDateTime GetFileDate(const std::string& FileName) {
+TDateTime GetFileDate(const std::string& FileName) {
   TFileInfo info(nullptr);
   info.SetFileName(FileName);
   return info.DateInfo->Modified;

@@ -88,7 +88,7 @@ private:
 };
 
 // The file's modification date as a TFileInfo reads it.
-TSetupDateTime GetFileDate(const std::string& FileName);
+TDateTime GetFileDate(const std::string& FileName);
 // S shortened for display when it holds more than three "\": its start up to the 2nd "\",
 // "...", and its end from the next-to-last "\".
 std::string AbbreviatePath(const std::string& S);

@@ -1,6 +1,7 @@
 #include "setup_info.h"
 #include <windows.h>
 #include "setup_msgs.h"
+#include "setup_rtl.h"
 
 namespace {
 
@@ -8,9 +9,7 @@ namespace {
   throw EInvalidIni(std::string(SetupMsg::SectionErrorHead) + section + SetupMsg::SectionErrorTail);
 }
 
-bool SameKey(const std::string& a, const std::string& b) {
-  return lstrcmpiA(a.c_str(), b.c_str()) == 0;
-}
+bool SameKey(const std::string& a, const std::string& b) { return AnsiSameText(a, b); }
 
 // Runs one section's reading; any failure inside becomes that section's error.
 template <typename F>
@@ -119,7 +118,7 @@ void TSetupInformation::ReadGeneral() {
   NewDirectory = ReadString(g, "NewDirectory", missing);
   StartMenu = ReadString(g, "StartMenu", missing);
   NewMenu = ReadString(g, "NewMenu", missing);
-  TotalSize = StrToFloat(ReadString(g, "TotalSize", SetupMsg::MissingSize));
+  TotalSize = TextToFloat(ReadString(g, "TotalSize", SetupMsg::MissingSize));
   Route = ReadString(g, "Route", missing);
   Run = ReadString(g, "Run", missing);
   RunDescription = ReadString(g, "Run Description", missing);

@@ -32,6 +32,9 @@ inline constexpr const char* QueryInterfaceFailed = "Error in queryInterface";
 inline constexpr const char* ShortcutSaveFailed = "Unable to create shortcut: ";
 inline constexpr const char* LogMissing = "Unable create uninstall log: ";
 
+// A file time outside the DOS date and time range (never shown: the reader ignores it)
+inline constexpr const char* InvalidFileDate = "Invalid file date";
+
 // Program start
 inline constexpr const char* ShortcutError = "Shortcut error";
 inline constexpr const char* SetupTerminates = "Setup will terminate.";

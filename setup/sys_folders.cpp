@@ -3,6 +3,7 @@
 #include <shlobj.h>
 #include <vector>
 #include "fd_com.h"
+#include "registry.h"
 #include "setup_msgs.h"
 
 const char* const SystemTokenNames[SystemTokenCount] = {
@@ -35,22 +36,14 @@ std::string ReadMachineFolder(uint8_t Index) {
   size_t slash = full.rfind('\\');
   std::string key = full.substr(0, slash);
   std::string name = full.substr(slash + 1);
-  while (!key.empty() && key[0] == '\\') key.erase(0, 1);
   // Read access only: an installing user need not be allowed to write the local machine's key.
-  HKEY h;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS)
-    return SetupMsg::MachineFolderError;
-  std::string result = SetupMsg::MachineFolderError;
-  DWORD type = 0, size = 0;
-  if (RegQueryValueExA(h, name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
-      (type == REG_SZ || type == REG_EXPAND_SZ)) {
-    std::vector<char> buf(size + 1, '\0');
-    if (RegQueryValueExA(h, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buf.data()), &size) ==
-        ERROR_SUCCESS)
-      result = buf.data();
+  TRegistry reg(KEY_READ);
+  reg.SetRootKey(HKEY_LOCAL_MACHINE);
+  try {
+    if (reg.OpenKeyReadOnly(key) && reg.ValueExists(name)) return reg.ReadString(name);
+  } catch (const Exception&) {
   }
-  RegCloseKey(h);
-  return result;
+  return SetupMsg::MachineFolderError;
 }
 
 long double DriveFreeSpace(const std::string& Root) {

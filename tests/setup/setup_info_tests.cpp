@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <map>
 #include "setup_info.h"
+#include "setup_rtl.h"
 #include "setup_test_support.h"
+#include "sysutils.h"
 
 using namespace setuptest;
 
@@ -135,7 +137,7 @@ TEST(NextFieldTest, SplitsAtCommasAndTrimsTheRest) {
 }
 
 TEST_F(SetupInfoTest, FilesEntriesAreSplitIntoTheirFields) {
-  TSetupInformation info(Valid("1=app.exe, app.exe ,1024,%APPPATH\r\n2=b.dl_,b.dll,$400,%WINDOWSDIR\\System\r\n"));
+  TSetupInformation info(Valid("1=app.exe, app.exe ,1024,%APPPATH\r\n2=b.dl_,b.dll, -12 ,%WINDOWSDIR\\System\r\n"));
   ASSERT_EQ(info.Files.size(), 2u);
   EXPECT_EQ(info.Files[0].Index, 1);
   EXPECT_EQ(info.Files[0].SourceName, "app.exe");
@@ -143,7 +145,7 @@ TEST_F(SetupInfoTest, FilesEntriesAreSplitIntoTheirFields) {
   EXPECT_EQ(info.Files[0].Size, 1024);
   EXPECT_EQ(info.Files[0].DestDir, "%APPPATH");
   EXPECT_EQ(info.Files[1].Index, 2);
-  EXPECT_EQ(info.Files[1].Size, 0x400);
+  EXPECT_EQ(info.Files[1].Size, -12);
   EXPECT_EQ(info.Files[1].DestDir, "%WINDOWSDIR\\System");
 }
 
@@ -233,4 +235,33 @@ TEST_F(SetupInfoTest, LongValuesAndLongKeyListsAreReadWhole) {
   EXPECT_EQ(info.Files[0].DestDir, longDir);
   ASSERT_EQ(info.Directories.size(), 2500u);
   EXPECT_EQ(info.Directories[2499], "C:\\f2500");
+}
+
+TEST(TextToFloatTest, ReadsNumbersWithTheUsersDecimalSeparator) {
+  char sep[8] = {};
+  GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, sep, sizeof sep);
+  const std::string d = sep[0] ? std::string(1, sep[0]) : ".";
+  const std::string other = d == "." ? "," : ".";
+  struct Case {
+    std::string text;
+    long double value;  // when valid
+    bool valid;
+  } cases[] = {
+      {"2048", 2048, true},  {" 12" + d + "5 ", 12.5L, true}, {"-1", -1, true},      {"+3", 3, true},
+      {"1e3", 1000, true},   {"2" + d + "5E-1", 0.25L, true},  {d + "5", 0.5L, true}, {"abc", 0, false},
+      {"", 0, false},        {"1" + other + "5", 0, false},   {"12x", 0, false},    {"1e", 0, false},
+      {"-", 0, false},       {"1 2", 0, false},
+  };
+  for (const auto& c : cases) {
+    if (c.valid) {
+      EXPECT_EQ(TextToFloat(c.text), c.value) << c.text;
+    } else {
+      try {
+        TextToFloat(c.text);
+        ADD_FAILURE() << "accepted " << c.text;
+      } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message, "'" + c.text + "' is not a valid floating point value");
+      }
+    }
+  }
 }

@@ -22,7 +22,6 @@ private:
 void RemoveTree(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
-bool FileExists(const std::string& path);
 bool DirExists(const std::string& path);
 // Sets the last-write time of a file to a local date and time.
 void SetModified(const std::string& path, int year, int month, int day, int hour = 12, int minute = 0);

@@ -1,3 +1,0 @@
-#pragma once
-#include <string>
-std::string GetApplicationDir();

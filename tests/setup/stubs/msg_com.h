@@ -1,3 +1,0 @@
-#pragma once
-#include <string>
-void ErrorMessage(const std::string& msg);

@@ -1,4 +1,0 @@
-#pragma once
-#include <windows.h>
-[[noreturn]] void RaiseInOutError(DWORD code);
-[[noreturn]] void RaiseListIndexError(int index);
