@@ -21,10 +21,7 @@ TOverwriteQuestion& OverwriteQuestion() {
 
 // Text of S up to its last "\" or ":", without a trailing "\" (the parent of a path, the key
 // part of a registry path).
-std::string UpToLastSeparator(const std::string& s) {
-  size_t p = s.find_last_of("\\:");
-  return StripTrailingBackslash(p == std::string::npos ? std::string() : s.substr(0, p + 1));
-}
+std::string UpToLastSeparator(const std::string& s) { return StripTrailingBackslash(ExtractFilePath(s)); }
 
 template <typename T>
 void RequireFirst(const std::vector<T>& list) {

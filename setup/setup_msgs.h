@@ -37,7 +37,6 @@ inline constexpr const char* InvalidFileDate = "Invalid file date";
 
 // Program start
 inline constexpr const char* ShortcutError = "Shortcut error";
-inline constexpr const char* SetupTerminates = "Setup will terminate.";
 
 // Names the engine writes
 inline constexpr const char* LogName = "Install.log";
