@@ -92,6 +92,8 @@ TEST(SysFoldersTest, TemporaryFolderMachineFoldersAndFreeSpace) {
   long double space = DriveFreeSpace("C:\\");
   EXPECT_GT(space, 0);
   EXPECT_LE(space, static_cast<long double>(total.QuadPart));
+  // In 64 bits: close to the system's own count (other programs write meanwhile).
+  EXPECT_NEAR(static_cast<double>(space), static_cast<double>(free.QuadPart), free.QuadPart / 100.0 + 1e6);
   char missing[] = "Q:\\";
   for (char d = 'Q'; d <= 'Y' && GetDriveTypeA(missing) != DRIVE_NO_ROOT_DIR; ++d) missing[0] = d;
   ASSERT_EQ(GetDriveTypeA(missing), static_cast<UINT>(DRIVE_NO_ROOT_DIR));
