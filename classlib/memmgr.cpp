@@ -38,6 +38,12 @@ void SetMemoryManager(const TMemoryManager& mm) { g_manager = mm; }
 void SetPendingMemoryError(void (*raise)()) { g_pending = raise; }
 bool MemoryErrorPending() { return g_pending != nullptr; }
 
+// Raises an error that the manager left pending during this call; one left earlier (by operator
+// delete) waits for CheckMemoryError, so unrelated code never meets it in an allocation.
+static inline void RaiseNewError(void (*before)()) {
+  if (g_pending && !before) CheckMemoryError();
+}
+
 void CheckMemoryError() {
   void (*raise)() = g_pending;
   g_pending = nullptr;
@@ -45,25 +51,28 @@ void CheckMemoryError() {
 }
 
 RTL_CORE void* GetMem(size_t size) {
+  void (*before)() = g_pending;
   void* p = g_manager.GetMem(size);
-  if (g_pending) CheckMemoryError();
+  RaiseNewError(before);
   if (!p) throw std::bad_alloc();
   return p;
 }
 
 RTL_CORE void FreeMem(void* p) {
   if (!p) return;
+  void (*before)() = g_pending;
   int r = g_manager.FreeMem(p);
-  if (g_pending) CheckMemoryError();
+  RaiseNewError(before);
   if (r != 0) throw Exception("Invalid pointer operation");
 }
 
 RTL_CORE void ReallocMem(void*& p, size_t size) {
   if (!p) { p = size ? GetMem(size) : nullptr; return; }
   if (size == 0) { FreeMem(p); p = nullptr; return; }
+  void (*before)() = g_pending;
   void* q = g_manager.ReallocMem(p, size);
   if (q) p = q;  // a moved block is the caller's even when an error follows
-  if (g_pending) CheckMemoryError();
+  RaiseNewError(before);
   if (!q) throw std::bad_alloc();
 }
 
@@ -86,14 +95,16 @@ RTL_CORE void ReleaseAnsiString(char* text) noexcept {
 
 // Global allocation goes through the manager. A failing free cannot throw out of delete.
 RTL_CORE void* operator new(size_t size) {
+  void (*before)() = g_pending;
   void* p = g_manager.GetMem(size);
-  if (g_pending) CheckMemoryError();
+  RaiseNewError(before);
   if (!p) throw std::bad_alloc();
   return p;
 }
 RTL_CORE void* operator new[](size_t size) {
+  void (*before)() = g_pending;
   void* p = g_manager.GetMem(size);
-  if (g_pending) CheckMemoryError();
+  RaiseNewError(before);
   if (!p) throw std::bad_alloc();
   return p;
 }

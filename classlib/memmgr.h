@@ -20,7 +20,7 @@ void FreeMem(void* p);
 void ReallocMem(void*& p, size_t size);
 
 // A manager's entry points return plain results, so an error that one of them finds is left
-// pending here. The allocation routines above raise it as soon as the manager returns;
+// pending here. The allocation routines above raise an error that arose in their own call;
 // operator delete cannot throw, so its error waits for the next CheckMemoryError (called by the
 // message loop after each message and by the monitor's end).
 void SetPendingMemoryError(void (*raise)());

@@ -72,7 +72,7 @@ void Halt(int exitCode) {
   ExitProcess(static_cast<UINT>(exitCode));
 }
 
-int RunProgram(void (*mainBlock)()) {
+int RunProgramUnits(void (*mainBlock)()) {
   int code = 0;
   try {
     InitUnits();

@@ -23,4 +23,4 @@ void FinalizeUnits();
 // Starts the units, runs the main block (which must also destroy the application's windows), ends
 // the units. An error that leaves any of them is shown in a message box captioned "Error" and
 // gives exit code 1. Returns the exit code.
-int RunProgram(void (*mainBlock)());
+int RunProgramUnits(void (*mainBlock)());

@@ -188,5 +188,5 @@ void PeekoFinalization() {
 
 int RunMonitoredProgram(void (*mainBlock)()) {
   RegisterUnit("Peeko", PeekoInitialization, PeekoFinalization, urLast);
-  return RunProgram(mainBlock);
+  return RunProgramUnits(mainBlock);
 }

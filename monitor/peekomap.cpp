@@ -9,19 +9,6 @@
 extern "C" __attribute__((noinline, used)) void TextStart() { __asm__ volatile(""); }
 
 namespace {
-std::string FileNameOnly(const std::string& path) {
-  size_t p = path.find_last_of("\\/:");
-  return p == std::string::npos ? path : path.substr(p + 1);
-}
-std::string FolderOf(const std::string& path) {  // with its trailing backslash
-  size_t p = path.find_last_of("\\/:");
-  return p == std::string::npos ? std::string() : path.substr(0, p + 1);
-}
-std::string ChangeExt(const std::string& path, const char* ext) {
-  size_t dot = path.find_last_of(".\\/:");
-  if (dot != std::string::npos && path[dot] == '.') return path.substr(0, dot) + ext;
-  return path + ext;
-}
 std::string FullPath(const std::string& path) {
   char buf[MAX_PATH * 2];
   char* part;
@@ -131,16 +118,16 @@ std::string FindMapFile() {
   DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
   ModuleFileName = FullPath(std::string(exe, n < sizeof exe ? n : 0));
   if (!MapFileName.empty()) {
-    MapFileName = FolderOf(ModuleFileName) + ChangeExt(FileNameOnly(MapFileName), ".map");
-    ModuleFileName = ChangeExt(MapFileName, ".dll");
+    MapFileName = ExtractFilePath(ModuleFileName) + ChangeFileExt(ExtractFileName(MapFileName), ".map");
+    ModuleFileName = ChangeFileExt(MapFileName, ".dll");
   } else {
-    MapFileName = ChangeExt(ModuleFileName, ".map");
+    MapFileName = ChangeFileExt(ModuleFileName, ".map");
   }
   DWORD attr = GetFileAttributesA(MapFileName.c_str());
   if (attr == INVALID_FILE_ATTRIBUTES || (attr & FILE_ATTRIBUTE_DIRECTORY)) return PeekoText::MapNotDetailed;
   if (FileAgeBucket(MapFileName) != FileAgeBucket(ModuleFileName)) return PeekoText::MapOutOfDate;
   MapReady = true;
-  ReportFileName = ChangeExt(MapFileName, ".pko");
+  ReportFileName = ChangeFileExt(MapFileName, ".pko");
   return std::string();
 }
 
@@ -156,7 +143,7 @@ std::string ReadMapFile() {
   try {
     LineMap = new TIntegerList;
     UnitMap = new std::vector<std::string>;
-    std::string mainUnit = ChangeExt(FileNameOnly(MapFileName), "");
+    std::string mainUnit = ChangeFileExt(ExtractFileName(MapFileName), "");
     {
       TMapText map(MapFileName);
       try {
@@ -227,7 +214,7 @@ std::string ReadMapFile() {
     char saved[MAX_PATH * 2];
     DWORD n = GetCurrentDirectoryA(sizeof saved, saved);
     const std::string& last = UnitMap->back();
-    SetCurrentDirectoryA(FolderOf(last.substr(last.find('=') + 1)).c_str());
+    SetCurrentDirectoryA(ExtractFilePath(last.substr(last.find('=') + 1)).c_str());
     for (std::string& entry : *UnitMap) {
       size_t eq = entry.find('=');
       std::string source = entry.substr(eq + 1);

@@ -40,6 +40,8 @@ std::string ObjectContents(const TAllocationEntry& e) {
     if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) return " o: anomaly";
     mangled += c;
   }
+  // Classes of internal linkage have their name marked with a leading "*".
+  if (!mangled.empty() && mangled[0] == '*') mangled.erase(0, 1);
   int status = 0;
   char* plain = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
   if (status != 0 || !plain) {
@@ -76,11 +78,12 @@ std::string Contents(const TAllocationEntry& e) {
 std::string NowText() {
   SYSTEMTIME st;
   GetLocalTime(&st);
-  char date[128] = "", time[128] = "";
-  GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &st, nullptr, date, sizeof date);
+  // The short date as the run-time layer writes it, then the user's long time format.
+  std::string date = DateToStr(Date());
   if (st.wHour == 0 && st.wMinute == 0 && st.wSecond == 0 && st.wMilliseconds == 0) return date;
+  char time[128] = "";
   GetTimeFormatA(LOCALE_USER_DEFAULT, 0, &st, nullptr, time, sizeof time);
-  return std::string(date) + " " + time;
+  return date + " " + time;
 }
 
 std::string ReportText(const std::vector<std::string>& lines) {

@@ -157,10 +157,10 @@ TEST_F(Hooks, OverrunFoundOnFree) {
 TEST_F(Hooks, OverrunFoundByDeleteWaitsForTheNextSafePoint) {
   Peeko::GuardBlocks = true;
   SetRecording(true);
-  char* p = new char[10];
+  char* p = static_cast<char*>(::operator new(10));
   volatile size_t end = 11;
   p[end] = 'x';
-  delete[] p;  // cannot throw
+  ::operator delete(p);  // cannot throw
   EXPECT_FALSE(Peeko::Recording);
   EXPECT_TRUE(MemoryErrorPending());
   EXPECT_THROW(CheckMemoryError(), EPeekoPointerError);

@@ -7,7 +7,7 @@
 std::string TempFolder(const std::string& name);  // made empty
 void WriteText(const std::string& path, const std::string& text);
 std::string ReadText(const std::string& path);
-bool FileExists(const std::string& path);
+bool PathExists(const std::string& path);
 std::vector<std::string> Lines(const std::string& text);  // split at CR LF
 // Copies a file keeping its time (and so a map's match with its program).
 void CopyKeepingTime(const std::string& from, const std::string& to);

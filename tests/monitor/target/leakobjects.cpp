@@ -17,11 +17,12 @@ __attribute__((noinline)) void* LeakThroughCaller() {
 
 // Writes one byte past a 10-byte block and frees it.
 __attribute__((noinline)) void Overrun(bool throughDelete) {
-  char* p = throughDelete ? new char[10] : static_cast<char*>(GetMem(10));  // @overrun
+  // operator new and delete called by name: a new-expression paired with its delete may be elided.
+  char* p = static_cast<char*>(throughDelete ? ::operator new(10) : GetMem(10));  // @overrun
   volatile size_t end = 10;
   p[end] = 1;
   if (throughDelete)
-    delete[] p;
+    ::operator delete(p);
   else
     FreeMem(p);
 }
