@@ -35,13 +35,23 @@ bool FrameOk(uintptr_t previous, uintptr_t current, uintptr_t top) {
 
 // The return address by which the run-time routine that called the hook returns into the code
 // that asked it: the hook's frame leads to the routine's frame, which holds that address.
-__attribute__((always_inline)) inline uintptr_t Requester(uintptr_t hookFrame) {
-  uintptr_t top = StackTop();
-  if (!FrameOk(hookFrame, hookFrame, top)) return 0;
+__attribute__((always_inline)) inline uintptr_t RequesterAddress(uintptr_t hookFrame) {
   uintptr_t routine = *reinterpret_cast<uintptr_t*>(hookFrame);
-  if (!FrameOk(hookFrame, routine, top)) return 0;
+  if (!FrameOk(hookFrame, routine, StackTop())) return 0;
   return reinterpret_cast<uintptr_t*>(routine)[1];
 }
+
+// The call instruction ends at the return address; its last byte lies inside it, so the line
+// lookup (which takes the entry strictly below) names the calling line.
+__attribute__((always_inline)) inline uint32_t GetMemCallSite(uintptr_t requester) {
+  return requester ? static_cast<uint32_t>(requester - 1) : 0;
+}
+__attribute__((always_inline)) inline uint32_t ReallocMemCallSite(uintptr_t requester) {
+  return requester ? static_cast<uint32_t>(requester - 1) : 0;
+}
+// The address the kind of a block is told by: the requester's return address itself, which lies
+// inside the routine that asked (the object-instance allocator, the run-time core, or other code).
+__attribute__((always_inline)) inline uintptr_t GetMemCallerProbe(uintptr_t requester) { return requester; }
 
 bool InMappedCode(uint32_t address) { return address >= Peeko::LowAddress && address <= Peeko::HighAddress; }
 
@@ -126,13 +136,12 @@ __attribute__((noinline)) void* PeekoGetMem(size_t size) {
   TLockScope lock;
   if (!Recording) return PreviousGetMem(size);
 
-  // The call instruction ends at the return address; its last byte lies inside it, so the line
-  // lookup (which takes the entry strictly below) names the calling line.
-  uintptr_t requester = Requester(reinterpret_cast<uintptr_t>(__builtin_frame_address(0)));
+  uintptr_t requester = RequesterAddress(reinterpret_cast<uintptr_t>(__builtin_frame_address(0)));
+  uintptr_t probe = GetMemCallerProbe(requester);
   TBlockKind kind = bkMemory;
-  if (requester > reinterpret_cast<uintptr_t>(&NewInstance) && requester <= reinterpret_cast<uintptr_t>(&NewInstanceEnd))
+  if (probe > reinterpret_cast<uintptr_t>(&NewInstance) && probe <= reinterpret_cast<uintptr_t>(&NewInstanceEnd))
     kind = bkObject;
-  else if (requester > reinterpret_cast<uintptr_t>(&RtlCoreStart) && requester <= reinterpret_cast<uintptr_t>(&RtlCoreEnd))
+  else if (probe > reinterpret_cast<uintptr_t>(&RtlCoreStart) && probe <= reinterpret_cast<uintptr_t>(&RtlCoreEnd))
     kind = bkString;
 
   bool found;
@@ -144,7 +153,7 @@ __attribute__((noinline)) void* PeekoGetMem(size_t size) {
   } else {
     TCapture capture = {};
     WalkStack(capture);
-    capture[0] = requester ? static_cast<uint32_t>(requester - 1) : 0;
+    capture[0] = GetMemCallSite(requester);
     found = FindPlace(capture, location, callers);
   }
   if (GuardBlocks) {
@@ -207,10 +216,10 @@ __attribute__((noinline)) void* PeekoReallocMem(void* block, size_t size) {
     return moved;
   }
 
-  uintptr_t requester = Requester(reinterpret_cast<uintptr_t>(__builtin_frame_address(0)));
+  uintptr_t requester = RequesterAddress(reinterpret_cast<uintptr_t>(__builtin_frame_address(0)));
   TCapture capture = {};
   WalkStack(capture);
-  capture[0] = requester ? static_cast<uint32_t>(requester - 1) : 0;
+  capture[0] = ReallocMemCallSite(requester);
   int32_t location = 0;
   int32_t callers[4] = {0, 0, 0, 0};
   bool found = FindPlace(capture, location, callers);

@@ -26,6 +26,13 @@ inline constexpr const char* NotFreed = "Memory Not Freed:";
 inline constexpr const char* ColumnHeading = "unitname     line       bytes      contents";
 inline constexpr const char* UnitMapHeading = "Unit Map:";
 inline constexpr const char* IgnoreUnit = "ignore";
+inline constexpr const char* MemoryContents = " m: ";
+inline constexpr const char* ObjectContents = " o: ";
+inline constexpr const char* StringContents = " s: ";
+inline constexpr const char* EmptyString = " s:";
+inline constexpr const char* MemoryAnomaly = " m: anomaly";
+inline constexpr const char* ObjectAnomaly = " o: anomaly";
+inline constexpr const char* StringAnomaly = " s: anomaly";
 
 inline constexpr const char* MonitorClass = "TPeekoMonitor";
 inline constexpr const char* MonitorTitle = "Peeko Monitor";

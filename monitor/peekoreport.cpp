@@ -9,6 +9,11 @@
 #include "peekomsgs.h"
 
 namespace {
+// The texts of a block whose contents cannot be read.
+std::string MemoryContentsAnomaly() { return PeekoText::MemoryAnomaly; }
+std::string ObjectContentsAnomaly() { return PeekoText::ObjectAnomaly; }
+std::string StringContentsAnomaly() { return PeekoText::StringAnomaly; }
+
 // Reads memory that may not be readable: a fault becomes a false result, not a crash.
 bool ReadGuarded(uint32_t address, void* buffer, size_t count) {
   SIZE_T done = 0;
@@ -20,9 +25,9 @@ bool ReadGuarded(uint32_t address, void* buffer, size_t count) {
 std::string MemoryContents(const TAllocationEntry& e) {
   size_t n = e.Size < 20 ? static_cast<size_t>(e.Size < 0 ? 0 : e.Size) : 20;
   std::string data(n, '\0');
-  if (n && !ReadGuarded(e.Pointer, data.data(), n)) return " m: anomaly";
+  if (n && !ReadGuarded(e.Pointer, data.data(), n)) return MemoryContentsAnomaly();
   HexDump(data);
-  return " m: " + data;
+  return PeekoText::MemoryContents + data;
 }
 
 std::string ObjectContents(const TAllocationEntry& e) {
@@ -31,13 +36,13 @@ std::string ObjectContents(const TAllocationEntry& e) {
   uint32_t vtable, typeInfo, namePtr;
   if (!ReadGuarded(e.Pointer, &vtable, 4) || !ReadGuarded(vtable - 4, &typeInfo, 4) ||
       !ReadGuarded(typeInfo + 4, &namePtr, 4))
-    return " o: anomaly";
+    return ObjectContentsAnomaly();
   std::string mangled;
   for (uint32_t a = namePtr;; ++a) {
     char c;
-    if (!ReadGuarded(a, &c, 1) || mangled.size() > 255) return " o: anomaly";
+    if (!ReadGuarded(a, &c, 1) || mangled.size() > 255) return ObjectContentsAnomaly();
     if (!c) break;
-    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) return " o: anomaly";
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) return ObjectContentsAnomaly();
     mangled += c;
   }
   // Classes of internal linkage have their name marked with a leading "*".
@@ -46,25 +51,25 @@ std::string ObjectContents(const TAllocationEntry& e) {
   char* plain = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
   if (status != 0 || !plain) {
     std::free(plain);
-    return " o: anomaly";
+    return ObjectContentsAnomaly();
   }
   std::string name = plain;
   std::free(plain);
   size_t colon = name.rfind("::");
   if (colon != std::string::npos) name.erase(0, colon + 2);
-  return " o: " + name;
+  return PeekoText::ObjectContents + name;
 }
 
 std::string StringContents(const TAllocationEntry& e) {
-  if (e.Size <= 8) return " s:";
+  if (e.Size <= 8) return PeekoText::EmptyString;
   std::string text;
   for (uint32_t a = e.Pointer + 8; a < e.Pointer + static_cast<uint32_t>(e.Size); ++a) {
     char c;
-    if (!ReadGuarded(a, &c, 1)) return " s: anomaly";
+    if (!ReadGuarded(a, &c, 1)) return StringContentsAnomaly();
     if (!c) break;
     text += c;
   }
-  return " s: " + text;
+  return PeekoText::StringContents + text;
 }
 
 std::string Contents(const TAllocationEntry& e) {

@@ -266,3 +266,18 @@ TEST_F(Program, ReportFileThatCannotBeCreatedStopsTheDelivery) {
   CloseHandle(viewer);
   RemoveDirectoryA((dir + "\\peekotarget.pko").c_str());
 }
+
+TEST_F(Program, TableTooLargeForTheProcessStopsTheStart) {
+  Prepare("too_large");
+  EXPECT_EQ(Run("PEEKOALIVE PEEKONUM=67108863 leaks"), 1u);
+  EXPECT_EQ(Boxes(),
+            "Error|Peeko cannot allocate enough memory to operate. Try setting PEEKONUM to a smaller value.\n");
+  EXPECT_FALSE(PathExists(dir + "\\peekotarget.pko"));
+}
+
+TEST_F(Program, ReportBuiltButSentNowhere) {
+  Prepare("nowhere");
+  EXPECT_EQ(Run("PEEKOALIVE PEEKONOFILESHOW PEEKONOMONSHOW leaks"), 0u);
+  EXPECT_FALSE(PathExists(dir + "\\peekotarget.pko"));
+  EXPECT_EQ(Boxes(), "");
+}
