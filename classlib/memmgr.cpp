@@ -32,6 +32,11 @@ struct TStrRec {
 extern "C" __attribute__((section(".text$pavora_rtl_a"), noinline, used)) void RtlCoreStart() {}
 extern "C" __attribute__((section(".text$pavora_rtl_z"), noinline, used)) void RtlCoreEnd() {}
 
+void* BeginThread(unsigned long(__stdcall* proc)(void*), void* param, unsigned long* threadId) {
+  IsMultiThread = true;
+  return CreateThread(nullptr, 0, proc, param, 0, threadId);
+}
+
 void GetMemoryManager(TMemoryManager& mm) { mm = g_manager; }
 void SetMemoryManager(const TMemoryManager& mm) { g_manager = mm; }
 

@@ -39,3 +39,7 @@ extern "C" void RtlCoreEnd();
 
 // Set once the program starts a second thread through the layer; memory hooks lock only then.
 extern volatile bool IsMultiThread;
+
+// Starts a thread through the layer (CreateThread's arguments and result), setting IsMultiThread
+// first.
+void* BeginThread(unsigned long(__stdcall* proc)(void*), void* param, unsigned long* threadId);

@@ -35,6 +35,12 @@ std::string Scenario() {
   return std::string();
 }
 
+DWORD WINAPI LeakInThread(void*) {
+  for (int i = 0; i < 2000; ++i) FreeMem(GetMem(24));
+  LeakBytes(5);
+  return 0;
+}
+
 void MainBlock() {
   std::string what = Scenario();
   try {
@@ -52,8 +58,11 @@ void MainBlock() {
       Append("errors.txt", "no error yet");
       CheckMemoryError();
     } else if (what == "thread") {
-      IsMultiThread = true;
-      LeakBytes(5);
+      // A second thread allocates while this one does too: the hooks lock.
+      HANDLE t = BeginThread(LeakInThread, nullptr, nullptr);
+      for (int i = 0; i < 2000; ++i) FreeMem(GetMem(16));
+      WaitForSingleObject(t, 10000);
+      CloseHandle(t);
     }
   } catch (const std::exception& e) {
     Append("errors.txt", e.what());
