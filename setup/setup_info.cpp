@@ -1,7 +1,7 @@
 #include "setup_info.h"
 #include <windows.h>
 #include "setup_msgs.h"
-#include "setup_rtl.h"
+#include "sysutils.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <map>
 #include "setup_info.h"
-#include "setup_rtl.h"
 #include "setup_test_support.h"
 #include "sysutils.h"
 
@@ -235,33 +234,4 @@ TEST_F(SetupInfoTest, LongValuesAndLongKeyListsAreReadWhole) {
   EXPECT_EQ(info.Files[0].DestDir, longDir);
   ASSERT_EQ(info.Directories.size(), 2500u);
   EXPECT_EQ(info.Directories[2499], "C:\\f2500");
-}
-
-TEST(TextToFloatTest, ReadsNumbersWithTheUsersDecimalSeparator) {
-  char sep[8] = {};
-  GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, sep, sizeof sep);
-  const std::string d = sep[0] ? std::string(1, sep[0]) : ".";
-  const std::string other = d == "." ? "," : ".";
-  struct Case {
-    std::string text;
-    long double value;  // when valid
-    bool valid;
-  } cases[] = {
-      {"2048", 2048, true},  {" 12" + d + "5 ", 12.5L, true}, {"-1", -1, true},      {"+3", 3, true},
-      {"1e3", 1000, true},   {"2" + d + "5E-1", 0.25L, true},  {d + "5", 0.5L, true}, {"abc", 0, false},
-      {"", 0, false},        {"1" + other + "5", 0, false},   {"12x", 0, false},    {"1e", 0, false},
-      {"-", 0, false},       {"1 2", 0, false},
-  };
-  for (const auto& c : cases) {
-    if (c.valid) {
-      EXPECT_EQ(TextToFloat(c.text), c.value) << c.text;
-    } else {
-      try {
-        TextToFloat(c.text);
-        ADD_FAILURE() << "accepted " << c.text;
-      } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message, "'" + c.text + "' is not a valid floating point value");
-      }
-    }
-  }
 }
