@@ -63,8 +63,9 @@ std::string IncludeTrailingBackslash(const std::string& s);
 bool FileExists(const std::string& name);       // an existing file, not a directory
 bool DirectoryExists(const std::string& name);
 
-// Integers as decimal text. StrToInt accepts leading blanks and a sign, nothing after the digits,
-// and raises EConvertError "'%s' is not a valid integer value" otherwise (also on overflow).
+// Integers as text. StrToInt accepts leading blanks, a sign, and decimal digits or "$" followed
+// by hexadecimal digits, nothing after them; it raises EConvertError
+// "'%s' is not a valid integer value" otherwise (also outside the 32-bit signed range).
 std::string IntToStr(long long value);
 int StrToInt(const std::string& s);
 bool TryStrToInt(const std::string& s, int& value);

@@ -73,6 +73,12 @@ TEST(Strings, IntegerText) {
       {"12 ", false, 0},         {"", false, 0},         {"  ", false, 0},
       {"-", false, 0},           {"1a", false, 0},       {"\t1", false, 0},
       {"99999999999999999999", false, 0},
+      {"$400", true, 1024},      {" $ff", true, 255},    {"$7FFFFFFF", true, 2147483647},
+      {"-$10", true, -16},       {"+$Ab", true, 171},    {"-$80000000", true, -2147483647 - 1},
+      {"$80000000", false, 0},   {"$FFFFFFFF", false, 0}, {"$", false, 0},
+      {"-$", false, 0},          {"$-1", false, 0},      {"$ 1", false, 0},
+      {"$1g", false, 0},         {"12$", false, 0},      {"$$1", false, 0},
+      {"0x10", false, 0},
   };
   for (const auto& c : cases) {
     int v = -1;

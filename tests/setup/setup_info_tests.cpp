@@ -136,8 +136,9 @@ TEST(NextFieldTest, SplitsAtCommasAndTrimsTheRest) {
 }
 
 TEST_F(SetupInfoTest, FilesEntriesAreSplitIntoTheirFields) {
-  TSetupInformation info(Valid("1=app.exe, app.exe ,1024,%APPPATH\r\n2=b.dl_,b.dll, -12 ,%WINDOWSDIR\\System\r\n"));
-  ASSERT_EQ(info.Files.size(), 2u);
+  TSetupInformation info(Valid("1=app.exe, app.exe ,1024,%APPPATH\r\n2=b.dl_,b.dll, -12 ,%WINDOWSDIR\\System\r\n"
+                               "3=c.hl_,c.hlp,$400,%APPPATH\r\n"));
+  ASSERT_EQ(info.Files.size(), 3u);
   EXPECT_EQ(info.Files[0].Index, 1);
   EXPECT_EQ(info.Files[0].SourceName, "app.exe");
   EXPECT_EQ(info.Files[0].DestName, "app.exe ");
@@ -146,6 +147,7 @@ TEST_F(SetupInfoTest, FilesEntriesAreSplitIntoTheirFields) {
   EXPECT_EQ(info.Files[1].Index, 2);
   EXPECT_EQ(info.Files[1].Size, -12);
   EXPECT_EQ(info.Files[1].DestDir, "%WINDOWSDIR\\System");
+  EXPECT_EQ(info.Files[2].Size, 0x400);  // "$" introduces hexadecimal digits
 }
 
 TEST_F(SetupInfoTest, FilesSectionFailures) {
@@ -156,6 +158,8 @@ TEST_F(SetupInfoTest, FilesSectionFailures) {
       {"", FilesError},                                    // empty section
       {"1=app.ex_,app.exe,1024\r\n", FilesError},          // fourth field missing
       {"1=app.ex_,app.exe,big,x\r\n", FilesError},         // size is no integer
+      {"1=app.ex_,app.exe,$40G,x\r\n", FilesError},        // nor is this
+      {"1=app.ex_,app.exe,$80000000,x\r\n", FilesError},   // beyond 32-bit signed
       {"1=a,a,1,x\r\n2=b,b,2,x\r\nNote=c,c,3,x\r\n", FilesError},  // entry 3 missing
       {"1=a,a,1,x\r\n2=\r\n3=c,c,3,x\r\n", FilesError},    // entry 2 empty, so missing
       {"1=..\\evil.exe,a,1,x\r\n", FilesError},
