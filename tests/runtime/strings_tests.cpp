@@ -83,7 +83,9 @@ TEST(Strings, IntegerText) {
   for (const auto& c : cases) {
     int v = -1;
     EXPECT_EQ(TryStrToInt(c.text, v), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+    }
     EXPECT_EQ(StrToIntDef(c.text, 42), c.ok ? c.value : 42) << c.text;
   }
   try {
