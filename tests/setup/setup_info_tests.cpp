@@ -10,6 +10,8 @@ namespace {
 
 using Sections = std::map<std::string, std::string>;  // section name -> its lines
 
+const std::string OneIcon = "1=Demo,%SMICON,%APPPATH\\demo.exe\r\n";
+
 std::string GeneralLines(const std::map<std::string, std::string>& overrides = {}) {
   std::map<std::string, std::string> values = {
       {"Title", "Demo"},        {"Executable", "demo.exe"},        {"ReadMe", "readme.txt"},
@@ -37,7 +39,7 @@ protected:
     return path;
   }
   std::string Valid(const std::string& files = "1=a.ex_,a.exe,10,%APPPATH\r\n") {
-    return Write({{"GENERAL", GeneralLines()}, {"FILES", files}});
+    return Write({{"GENERAL", GeneralLines()}, {"FILES", files}, {"ICONS", OneIcon}});
   }
   // The message of the failure reading path, or "" when it reads.
   static std::string Failure(const std::string& path) {
@@ -74,7 +76,8 @@ TEST_F(SetupInfoTest, ReadsEveryGeneralValue) {
   EXPECT_EQ(info.Route, "012345");
   EXPECT_EQ(info.Run, "%APPPATH\\demo.exe");
   EXPECT_EQ(info.RunDescription, "Start Demo now?");
-  EXPECT_TRUE(info.Icons.empty());
+  ASSERT_EQ(info.Icons.size(), 1u);
+  EXPECT_EQ(info.Icons[0].Name, "Demo");
   EXPECT_TRUE(info.Directories.empty());
   EXPECT_TRUE(info.RegistryItems.empty());
 }
@@ -108,7 +111,8 @@ TEST_F(SetupInfoTest, GeneralValuesAcceptedAndRefused) {
       {"ReadMe", "", ""},
   };
   for (const auto& c : cases) {
-    std::string path = Write({{"GENERAL", GeneralLines({{c.key, c.value}})}, {"FILES", "1=a,a,1,x\r\n"}});
+    std::string path =
+        Write({{"GENERAL", GeneralLines({{c.key, c.value}})}, {"FILES", "1=a,a,1,x\r\n"}, {"ICONS", OneIcon}});
     EXPECT_EQ(Failure(path), c.failure) << c.key << "=" << c.value;
   }
 }
@@ -172,7 +176,8 @@ TEST_F(SetupInfoTest, FilesSectionFailures) {
       {"1=a,a,-7,\r\n", ""},  // an empty destination folder is a field all the same
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Failure(Write({{"GENERAL", GeneralLines()}, {"FILES", c.lines}})), c.failure) << c.lines;
+    EXPECT_EQ(Failure(Write({{"GENERAL", GeneralLines()}, {"FILES", c.lines}, {"ICONS", OneIcon}})), c.failure)
+        << c.lines;
 }
 
 TEST_F(SetupInfoTest, DuplicateKeyGivesOneEntryWithTheFirstValue) {
@@ -216,12 +221,15 @@ TEST_F(SetupInfoTest, ListSectionFailures) {
       {"REGISTRY", "2=HKEY_CURRENT_USER,\\a\\b,c\r\n", RegistryError},
       {"DIRECTORIES", "1=C:\\a\r\n2=C:\\b\r\n4=C:\\d\r\n", DirectoriesError},
       {"DIRECTORIES", "1=C:\\a\r\nExtra=C:\\b\r\n", DirectoriesError},
-      {"ICONS", "", ""},
+      {"ICONS", "", IconsError},        // no shortcut to make
+      {"ICONS", "1=\r\n", IconsError},  // a key without a value counts for nothing
       {"REGISTRY", "", ""},
       {"DIRECTORIES", "", ""},
   };
   for (const auto& c : cases) {
-    std::string path = Write({{"GENERAL", GeneralLines()}, {"FILES", "1=a,a,1,x\r\n"}, {c.section, c.lines}});
+    Sections sections = {{"GENERAL", GeneralLines()}, {"FILES", "1=a,a,1,x\r\n"}, {"ICONS", OneIcon}};
+    sections[c.section] = c.lines;
+    std::string path = Write(sections);
     EXPECT_EQ(Failure(path), c.failure) << c.section << ": " << c.lines;
   }
 }
@@ -233,6 +241,7 @@ TEST_F(SetupInfoTest, LongValuesAndLongKeyListsAreReadWhole) {
   for (int i = 1; i <= 2500; ++i) dirs += std::to_string(i) + "=C:\\f" + std::to_string(i) + "\r\n";
   TSetupInformation info(Write({{"GENERAL", GeneralLines({{"Run Description", std::string(1500, 'r')}})},
                                 {"FILES", files},
+                                {"ICONS", OneIcon},
                                 {"DIRECTORIES", dirs}}));
   EXPECT_EQ(info.RunDescription, std::string(1500, 'r'));
   EXPECT_EQ(info.Files[0].DestDir, longDir);
