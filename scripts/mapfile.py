@@ -102,7 +102,7 @@ def ours(path, source_dir, excluded):
     return not any(path == e or path.startswith(e + os.sep) for e in excluded)
 
 
-def collect_sections(args, text_vma, core):
+def collect_sections(args, text_vma, text_size, core):
     """[(unit, source, [(line, offset), ...]), ...] ordered by code offset."""
     source_dir = os.path.normpath(os.path.abspath(args.source_dir))
     excluded = [os.path.normpath(os.path.abspath(e)) for e in args.exclude]
@@ -122,6 +122,9 @@ def collect_sections(args, text_vma, core):
         unit = exe_stem if primary == main_source else os.path.splitext(base)[0]
         seq = []
         for name, line, address in rows:
+            if name is not None and not (text_vma <= address < text_vma + text_size):
+                # Code the linker discarded (an unused inline copy) keeps its rows at address 0.
+                continue
             if name is None:
                 if seq:
                     runs.append((unit, primary, seq, address))
@@ -170,7 +173,7 @@ def write_map(args):
         raise MapError("the program has no TextStart routine")
     text_start = raw["_TextStart"] - text_vma
     core = (raw.get("_RtlCoreStart", 0), raw.get("_RtlCoreEnd", 0))
-    sections = collect_sections(args, text_vma, core)
+    sections = collect_sections(args, text_vma, text_size, core)
 
     out = []
     out.append("")

@@ -160,12 +160,13 @@ TEST_F(Hooks, OverrunFoundByDeleteWaitsForTheNextSafePoint) {
   char* p = static_cast<char*>(::operator new(10));
   volatile size_t end = 11;
   p[end] = 'x';
+  volatile uintptr_t kept = reinterpret_cast<uintptr_t>(p);  // the broken block is not freed
   ::operator delete(p);  // cannot throw
   EXPECT_FALSE(Peeko::Recording);
   EXPECT_TRUE(MemoryErrorPending());
   EXPECT_THROW(CheckMemoryError(), EPeekoPointerError);
   EXPECT_FALSE(MemoryErrorPending());
-  HeapFree(GetProcessHeap(), 0, p);
+  HeapFree(GetProcessHeap(), 0, reinterpret_cast<void*>(kept));
 }
 
 TEST_F(Hooks, DormantPassesThrough) {

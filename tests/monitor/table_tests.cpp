@@ -89,8 +89,11 @@ TEST_F(AllocationTable, DeleteAgainstReferenceWithWrapAround) {
       EXPECT_EQ(Peeko::Table[slot].Size, size);
       total += size;
     }
-    for (uint32_t q : pool)
-      if (!ref.count(q)) ASSERT_FALSE(Has(q)) << step;
+    for (uint32_t q : pool) {
+      if (!ref.count(q)) {
+        ASSERT_FALSE(Has(q)) << step;
+      }
+    }
     ASSERT_EQ(Peeko::BlockCount, static_cast<int32_t>(ref.size()));
     ASSERT_EQ(Peeko::ByteTotal, total);
   }
