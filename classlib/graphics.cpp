@@ -1,4 +1,5 @@
 #include "graphics.h"
+#include "rtlconsts.h"
 #include <algorithm>
 #include <cctype>
 #include <csetjmp>
@@ -51,7 +52,7 @@ uint32_t Get32(const uint8_t* p) {
 std::vector<uint8_t> ReadWholeFile(const std::string& fileName) {
   HANDLE h = CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) throw EPictureFileError(Format(SPictureOpenFile, fileName.c_str()));
+  if (h == INVALID_HANDLE_VALUE) throw EFOpenError(Format(SFOpenError, fileName.c_str()));
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(h, &size) || static_cast<uint64_t>(size.QuadPart) > 2 * MaxPictureBytes) {
     CloseHandle(h);
@@ -269,7 +270,7 @@ void TBitmap::SaveToFile(const std::string& fileName) const {
 
   HANDLE h = CreateFileA(fileName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) throw EPictureFileError(Format(SPictureCreateFile, fileName.c_str()));
+  if (h == INVALID_HANDLE_VALUE) throw EFCreateError(Format(SFCreateError, fileName.c_str()));
   auto put = [&](const void* data, size_t n) {
     const uint8_t* q = static_cast<const uint8_t*>(data);
     while (n > 0) {
@@ -282,7 +283,7 @@ void TBitmap::SaveToFile(const std::string& fileName) const {
   };
   bool ok = put(&file, sizeof(file)) && put(&info, sizeof(info)) && put(bits_.data(), bits_.size());
   ok = CloseHandle(h) && ok;
-  if (!ok) throw EPictureFileError(SPictureWriteFile);
+  if (!ok) throw EWriteError(SWriteError);
 }
 
 // ---- TJPEGImage ----
@@ -336,7 +337,7 @@ struct JpegDecoder {
 
 void TJPEGImage::LoadFromFile(const std::string& fileName) {
   FILE* file = std::fopen(fileName.c_str(), "rb");
-  if (!file) throw EPictureFileError(Format(SPictureOpenFile, fileName.c_str()));
+  if (!file) throw EFOpenError(Format(SFOpenError, fileName.c_str()));
   TBitmap decoded;
   int code = JpegDecoder::Decode(file, decoded);
   std::fclose(file);

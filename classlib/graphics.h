@@ -7,16 +7,15 @@
 #include <string>
 #include <vector>
 #include "object.h"
+#include "stringlist.h"
 #include "sysutils.h"
 
-// The picture layer's own error texts.
-inline constexpr const char* SJPEGError = "JPEG error #%d";
-inline constexpr const char* SInvalidBitmap = "Bitmap image is not valid";
-inline constexpr const char* SUnknownExtension = "Unknown picture file extension (.%s)";
-inline constexpr const char* SPictureOpenFile = "Cannot open file %s";
-inline constexpr const char* SPictureCreateFile = "Cannot create file %s";
-inline constexpr const char* SPictureWriteFile = "Stream write error";
-inline constexpr const char* SPictureOutOfMemory = "Out of memory while creating bitmap";
+// The picture layer's own error texts (the file errors are the class library's own:
+// EFOpenError "Cannot open file %s", EFCreateError "Cannot create file %s", EWriteError).
+inline constexpr const char SJPEGError[] = "JPEG error #%d";
+inline constexpr const char SInvalidBitmap[] = "Bitmap image is not valid";
+inline constexpr const char SUnknownExtension[] = "Unknown picture file extension (.%s)";
+inline constexpr const char SPictureOutOfMemory[] = "Out of memory while creating bitmap";
 
 class EInvalidGraphic : public Exception {
 public:
@@ -27,10 +26,6 @@ class EJPEG : public Exception {
 public:
   explicit EJPEG(int code);
   int ErrorCode;
-};
-class EPictureFileError : public Exception {
-public:
-  using Exception::Exception;
 };
 
 // Largest picture accepted: the 24-bit pixel store of a decoded or loaded picture may not

@@ -26,7 +26,15 @@ inline void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& 
 inline void WriteFileBytes(const std::string& path, const std::string& data) {
   WriteFileBytes(path, data.data(), data.size());
 }
-bool FileExists(const std::string& path);
+bool PathExists(const std::string& path);
+// A path of the build machine (from the build files) as the Windows side names it.
+std::string HostPath(const std::string& unixPath);
+// Copies a file, replacing the target; false when that fails.
+bool CopyOver(const std::string& from, const std::string& to);
+// Lines of the log the stand-in saver writes beside itself.
+std::vector<std::string> SaverLog(const std::string& saverFile);
+// Waits (up to a minute) until pred holds; a guard against hanging, not a measurement.
+bool WaitFor(const std::function<bool()>& pred);
 
 // A fresh empty folder under the prefix's temporary folder, removed with its files at the end.
 class ScratchDir {

@@ -14,17 +14,6 @@ COLORREF Quadrants(int x, int y, int w, int h) {
   return right ? RGB(255, 255, 255) : RGB(0, 0, 255);
 }
 
-int JpegErrorOf(const std::string& path) {
-  TJPEGImage jpeg;
-  try {
-    jpeg.LoadFromFile(path);
-  } catch (const EJPEG& e) {
-    EXPECT_EQ(std::string(e.what()), "JPEG error #" + std::to_string(e.ErrorCode));
-    return e.ErrorCode;
-  }
-  return 0;
-}
-
 // Offset of the start-of-frame marker's height field in a baseline JPEG.
 size_t FrameSizeOffset(const std::vector<uint8_t>& j) {
   for (size_t i = 2; i + 8 < j.size(); ++i)
