@@ -149,6 +149,16 @@ void TBitmap::Draw(HDC dc, const RECT& rect) const {
                 width_, height_, bits_.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
+HBITMAP TBitmap::CreateHandle() const {
+  if (Empty()) return nullptr;
+  BITMAPINFO info{};
+  info.bmiHeader = Header24(width_, height_);
+  void* bits = nullptr;
+  HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (section) std::memcpy(bits, bits_.data(), bits_.size());
+  return section;
+}
+
 void TBitmap::LoadFromFile(const std::string& fileName) { LoadFromBytes(ReadWholeFile(fileName)); }
 
 // Checks the file's headers against its real size, then lets GDI translate the pixels of

@@ -60,6 +60,9 @@ public:
   int Height() const override { return height_; }
   void Draw(HDC dc, const RECT& rect) const override;
   const TBitmap& AsBitmap() const override { return *this; }
+  // A new 24-bit GDI section holding the pixels, owned by the caller (for image controls);
+  // nullptr for an empty picture or when the system refuses it.
+  HBITMAP CreateHandle() const;
 
   void Assign(const TGraphic& source);
   // Makes an all-black picture of the given size; raises for absurd sizes.

@@ -83,6 +83,16 @@ TEST(Jpeg, BitmapSavedFromJpegIsA24BitWindowsBitmap) {
   DeleteDC(dc);
   DeleteObject(sys);
 
+  // A handle for image controls carries the same pixels.
+  HBITMAP handle = bmp.CreateHandle();
+  ASSERT_NE(handle, nullptr);
+  dc = CreateCompatibleDC(nullptr);
+  old = SelectObject(dc, handle);
+  EXPECT_EQ(GetPixel(dc, w - 2, h - 2), bmp.Pixel(w - 2, h - 2));
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(handle);
+
   TBitmap back;
   back.LoadFromFile(dir / "out.bmp");
   ASSERT_EQ(back.Width(), w);
