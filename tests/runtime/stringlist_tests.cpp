@@ -161,3 +161,17 @@ TEST_F(StringListFiles, FailedAtomicSaveLeavesTheOldFileWhole) {
   l.SaveToFileAtomic(file);
   EXPECT_EQ(ReadBytes(file), "new\r\n");
 }
+
+TEST_F(StringListFiles, AtomicSaveRenamesANewFileOverTheOld) {
+  // A second name of the old file still shows the old text: the new text went to a new file.
+  const std::string link = dir + "link.dat";
+  WriteBytes(file, "old\r\n");
+  DeleteFileA(link.c_str());
+  ASSERT_TRUE(CreateHardLinkA(link.c_str(), file.c_str(), nullptr));
+  TStringList l;
+  l.Add("new");
+  l.SaveToFileAtomic(file);
+  EXPECT_EQ(ReadBytes(file), "new\r\n");
+  EXPECT_EQ(ReadBytes(link), "old\r\n");
+  DeleteFileA(link.c_str());
+}
