@@ -180,6 +180,35 @@ TEST(Bitmap, ReadsEveryUsualDepth) {
   }
 }
 
+TEST(Bitmap, ReadsRunLengthEncodedBitmaps) {
+  ScratchDir dir("bmprle");
+  auto two = [](int x, int y) { return y == 0 && x < 2 ? RGB(0, 0, 0) : RGB(255, 255, 255); };
+  std::vector<uint8_t> v = BitmapBytes(4, 2, 8, two);  // palette in order of first use: black, white
+  // Bottom row first: four of the colour at (0,1); then the top row: two of each.
+  const uint8_t white = 1, black = 0;
+  std::vector<uint8_t> rle = {4, white, 0, 0, 2, black, 2, white, 0, 1};
+  size_t off = v[10] | (v[11] << 8);
+  v.resize(off);
+  v.insert(v.end(), rle.begin(), rle.end());
+  v[30] = BI_RLE8;
+  v[34] = static_cast<uint8_t>(rle.size());
+  v[35] = v[36] = v[37] = 0;
+  WriteFileBytes(dir / "rle.bmp", v);
+  TBitmap b;
+  b.LoadFromFile(dir / "rle.bmp");
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(b.Pixel(x, y), two(x, y)) << x << "," << y;
+
+  // Runs that claim more than the file holds stop at its end.
+  v.resize(off + 4);
+  v[34] = 0xFF;
+  v[35] = 0xFF;
+  WriteFileBytes(dir / "cut.bmp", v);
+  TBitmap cut;
+  cut.LoadFromFile(dir / "cut.bmp");
+  EXPECT_EQ(cut.Width(), 4);
+}
+
 TEST(Bitmap, RefusesDamagedAndAbsurdFiles) {
   ScratchDir dir("bmpbad");
   auto red = [](int, int) { return RGB(255, 0, 0); };
