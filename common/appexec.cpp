@@ -3,13 +3,18 @@
 
 namespace {
 
+// TAppExec's texts.
+constexpr const char SNoError[] = "Pas d'erreur";
+// For a failed start the table has nothing to say about and the system has no message for.
+constexpr const char SSystemErrorCode[] = "Erreur système %d";
+
 struct LoaderText {
   int code;
   const char* text;
 };
 // The program loader's error numbers.
 const LoaderText LoaderTexts[] = {
-    {-1, appexec_texts::SNotExecuted},
+    {-1, "Pas d'exécution"},
     {0, "Système dépassé en capacité mémoire, exécutable corrompu, ou réallocations invalides"},
     {2, "Fichier non trouvé"},
     {3, "Chemin non trouvé"},
@@ -129,7 +134,7 @@ std::string TAppExec::CommandLine() const {
 }
 
 std::string TAppExec::LoaderErrorText(int errNo) {
-  if (errNo >= 32) return appexec_texts::SNoError;
+  if (errNo >= 32) return SNoError;
   for (const LoaderText& t : LoaderTexts)
     if (t.code == errNo) return t.text;
   return {};
@@ -162,7 +167,7 @@ void TAppExec::Execute() {
     // failure, or one the table does not know, carries the system's own message.
     if (errNo_ >= 32 || text.empty()) {
       text = SystemMessage(static_cast<DWORD>(errNo_));
-      if (text.empty()) text = Format(appexec_texts::SSystemErrorCode, errNo_);
+      if (text.empty()) text = Format(SSystemErrorCode, errNo_);
     }
     throw EAppExecWinExec(text);
   }

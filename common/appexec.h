@@ -25,14 +25,6 @@ public:
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 #endif
 
-// Texts of the program loader's error numbers (CP1252 bytes in the program).
-namespace appexec_texts {
-inline constexpr const char SNotExecuted[] = "Pas d'exécution";
-inline constexpr const char SNoError[] = "Pas d'erreur";
-// Used when the loader table has nothing to say for the system's error number.
-inline constexpr const char SSystemErrorCode[] = "Erreur système %d";
-}  // namespace appexec_texts
-
 class TAppExec : public TComponent {
 public:
   explicit TAppExec(TComponent* owner = nullptr);
@@ -40,7 +32,7 @@ public:
 
   // Starts the program; raises EAppExecChDir or EAppExecWinExec.
   void Execute();
-  // The loader table's text for the current ErrNo.
+  // The loader table's text for the current ErrNo (French, CP1252).
   std::string GetErrorText() const { return LoaderErrorText(errNo_); }
   static std::string LoaderErrorText(int errNo);
 
