@@ -53,15 +53,21 @@ COLORREF Stripes(int x, int, int w) { return x < w / 2 ? RGB(255, 0, 0) : RGB(0,
 
 const std::string DesktopKey = "Control Panel\\desktop";
 
-// The list keys of these tests start empty; the desktop values touched are put back.
+// The list keys of these tests (their own names, not the program's) start empty; the desktop
+// values touched are put back.
+void DeleteTestListKeys() {
+  for (const char* name : {"ApplyWall", "ApplyLogo", "ApplyCursor", "ApplySaver", "ApplySound"})
+    RegDeleteTreeA(HKEY_CURRENT_USER, (std::string(VelmoraKey) + "\\" + name).c_str());
+}
+
 class DesktopChangeTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    RegDeleteTreeA(HKEY_CURRENT_USER, VelmoraKey);
+    DeleteTestListKeys();
     savedWallpaper_ = UserValue(DesktopKey, "WallPaper");
   }
   void TearDown() override {
-    RegDeleteTreeA(HKEY_CURRENT_USER, VelmoraKey);
+    DeleteTestListKeys();
     if (savedWallpaper_ == "<missing>")
       DeleteUserValue(DesktopKey, "WallPaper");
     else
