@@ -3,7 +3,7 @@
 #include <lzexpand.h>
 #include <cstring>
 #include "setup_msgs.h"
-#include "setup_rtl.h"
+#include "sysutils.h"
 
 namespace {
 

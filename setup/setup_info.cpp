@@ -1,7 +1,7 @@
 #include "setup_info.h"
 #include <windows.h>
 #include "setup_msgs.h"
-#include "setup_rtl.h"
+#include "sysutils.h"
 
 namespace {
 
@@ -162,6 +162,9 @@ void TSetupInformation::ReadIcons() {
   ReadAsSection(SetupMsg::Icons, [this] {
     TLines lines;
     ReadSection(SetupMsg::Icons, lines);
+    // The shortcut step starts from the first entry: without one the installation would stop
+    // there, after the files were copied and before the log is written.
+    if (lines.empty()) RaiseSectionError(SetupMsg::Icons);
     for (int i = 1; i <= static_cast<int>(lines.size()); ++i) {
       std::string value = Entry(lines, i);
       if (value.empty()) RaiseSectionError(SetupMsg::Icons);

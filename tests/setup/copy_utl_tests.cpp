@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include "copy_utl.h"
 #include "install_engine.h"
-#include "setup_rtl.h"
+#include "sysutils.h"
 #include "setup_test_support.h"
 #include "szdd_encoder.h"
 

@@ -371,7 +371,6 @@ TEST_F(InstallTest, RefusedInputsStopWithTheirErrors) {
       {"unknown registry root", "1=pkg_r.txt,r.txt,1,%APPPATH\r\n", "1=R,%SMICON,%APPPATH\\r.txt\r\n",
        "1=%APPPATH\r\n2=%SMICON\r\n", "1=HKEY_CLASSES_ROOT,\\Software\\PavoraSetupTest\\X,y\r\n",
        "Unknown HKEY: HKEY_CLASSES_ROOT"},
-      {"no shortcuts", "1=pkg_r.txt,r.txt,1,%APPPATH\r\n", "", "1=%APPPATH\r\n", "", "List index out of bounds"},
       {"missing source", "1=pkg_none.txt,r.txt,1,%APPPATH\r\n", "1=R,%SMICON,%APPPATH\\r.txt\r\n",
        "1=%APPPATH\r\n", "", "File not found"},
       {"truncated source", "1=pkg_r.txt,r.txt,1,%APPPATH\r\n", "1=R,%SMICON,%APPPATH\\r.txt\r\n", "1=%APPPATH\r\n",
@@ -393,8 +392,8 @@ TEST_F(InstallTest, RefusedInputsStopWithTheirErrors) {
     pkg.AddSource("pkg_r.txt", c.sourceCut ? image.substr(0, image.size() / 2) : image);
     std::map<std::string, std::string> sections = {{"GENERAL", General("Refused Case")},
                                                    {"FILES", rooted(c.files)},
+                                                   {"ICONS", rooted(c.icons)},
                                                    {"DIRECTORIES", rooted(c.directories)}};
-    if (!c.icons.empty()) sections["ICONS"] = rooted(c.icons);
     if (!c.registry.empty()) sections["REGISTRY"] = c.registry;
     TSetupInformation info(pkg.WriteIni(sections));
     TInstallation inst(&info);
@@ -412,6 +411,45 @@ TEST_F(InstallTest, RefusedInputsStopWithTheirErrors) {
       EXPECT_TRUE(f.rfind(pkg.Programs() + "\\Refused Case\\", 0) == 0 ||
                   f.rfind(pkg.Menu() + "\\Refused Case\\", 0) == 0)
           << c.what << ": " << f;
+  }
+}
+
+TEST_F(InstallTest, DescriptionWithoutShortcutsIsRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    const char* what;
+    const char* icons;  // nullptr: no ICONS section at all
+  } cases[] = {
+      {"section missing", nullptr},
+      {"section empty", ""},
+      {"keys without values", "1=\r\n2=\r\n"},
+  };
+  for (const Case& c : cases) {
+    Package pkg("noicons");
+    pkg.AddSource("pkg_r.txt", SzddEncode(Content(4000, 9)));
+    std::map<std::string, std::string> sections = {
+        {"GENERAL", General("Refused Case")},
+        {"FILES", "1=pkg_r.txt,pvsample.exe,4000,%APPPATH\r\n"},
+        {"DIRECTORIES", "1=%APPPATH\r\n2=%SMICON\r\n"},
+        {"REGISTRY", "1=HKEY_CURRENT_USER,\\Software\\PavoraSetupTest\\Mode,fast\r\n"}};
+    if (c.icons) sections["ICONS"] = c.icons;
+    const std::string ini = pkg.WriteIni(sections);
+    // As the program does: the installation runs only on a description that was read.
+    std::string failure;
+    try {
+      TSetupInformation info(ini);
+      TInstallation inst(&info);
+      Choose(inst, pkg, "Refused Case");
+      failure = Message(inst);
+    } catch (const EInvalidIni& e) {
+      failure = "EInvalidIni: " + e.Message;
+    }
+    EXPECT_EQ(failure, "EInvalidIni: Unable to read ICONS section of ini file") << c.what;
+    EXPECT_EQ(FilesBelow(pkg.root.Path()), std::vector<std::string>{}) << c.what;
+    EXPECT_FALSE(DirectoryExists(pkg.Programs() + "\\Refused Case")) << c.what;
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, AppPaths + "pvsample.exe", ""), "<missing>") << c.what;
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, Uninstall + "Refused Case", "DisplayName"), "<missing>") << c.what;
+    EXPECT_EQ(RegString(HKEY_CURRENT_USER, TestKey, "Mode"), "<missing>") << c.what;
+    EXPECT_EQ(RunTempFolders(), 0) << c.what;
   }
 }
 
@@ -453,6 +491,7 @@ TEST_F(InstallTest, FolderWalkCreatesAndLogsAfterTheMarker) {
     pkg.AddSource("pkg_w.txt", "w");
     TSetupInformation info(pkg.WriteIni({{"GENERAL", General("Walk")},
                                          {"FILES", "1=pkg_w.txt,w.txt,1,%APPPATH\r\n"},
+                                         {"ICONS", "1=W,%SMICON,%APPPATH\\w.txt\r\n"},
                                          {"DIRECTORIES", "1=" + expand(c.entry) + "\r\n"}}));
     WalkInstallation inst(&info);
     inst.Directory = pkg.Programs();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <map>
 #include "setup_info.h"
-#include "setup_rtl.h"
 #include "setup_test_support.h"
 #include "sysutils.h"
 
@@ -10,6 +9,8 @@ using namespace setuptest;
 namespace {
 
 using Sections = std::map<std::string, std::string>;  // section name -> its lines
+
+const std::string OneIcon = "1=Demo,%SMICON,%APPPATH\\demo.exe\r\n";
 
 std::string GeneralLines(const std::map<std::string, std::string>& overrides = {}) {
   std::map<std::string, std::string> values = {
@@ -38,7 +39,7 @@ protected:
     return path;
   }
   std::string Valid(const std::string& files = "1=a.ex_,a.exe,10,%APPPATH\r\n") {
-    return Write({{"GENERAL", GeneralLines()}, {"FILES", files}});
+    return Write({{"GENERAL", GeneralLines()}, {"FILES", files}, {"ICONS", OneIcon}});
   }
   // The message of the failure reading path, or "" when it reads.
   static std::string Failure(const std::string& path) {
@@ -75,7 +76,8 @@ TEST_F(SetupInfoTest, ReadsEveryGeneralValue) {
   EXPECT_EQ(info.Route, "012345");
   EXPECT_EQ(info.Run, "%APPPATH\\demo.exe");
   EXPECT_EQ(info.RunDescription, "Start Demo now?");
-  EXPECT_TRUE(info.Icons.empty());
+  ASSERT_EQ(info.Icons.size(), 1u);
+  EXPECT_EQ(info.Icons[0].Name, "Demo");
   EXPECT_TRUE(info.Directories.empty());
   EXPECT_TRUE(info.RegistryItems.empty());
 }
@@ -109,7 +111,8 @@ TEST_F(SetupInfoTest, GeneralValuesAcceptedAndRefused) {
       {"ReadMe", "", ""},
   };
   for (const auto& c : cases) {
-    std::string path = Write({{"GENERAL", GeneralLines({{c.key, c.value}})}, {"FILES", "1=a,a,1,x\r\n"}});
+    std::string path =
+        Write({{"GENERAL", GeneralLines({{c.key, c.value}})}, {"FILES", "1=a,a,1,x\r\n"}, {"ICONS", OneIcon}});
     EXPECT_EQ(Failure(path), c.failure) << c.key << "=" << c.value;
   }
 }
@@ -137,8 +140,9 @@ TEST(NextFieldTest, SplitsAtCommasAndTrimsTheRest) {
 }
 
 TEST_F(SetupInfoTest, FilesEntriesAreSplitIntoTheirFields) {
-  TSetupInformation info(Valid("1=app.exe, app.exe ,1024,%APPPATH\r\n2=b.dl_,b.dll, -12 ,%WINDOWSDIR\\System\r\n"));
-  ASSERT_EQ(info.Files.size(), 2u);
+  TSetupInformation info(Valid("1=app.exe, app.exe ,1024,%APPPATH\r\n2=b.dl_,b.dll, -12 ,%WINDOWSDIR\\System\r\n"
+                               "3=c.hl_,c.hlp,$400,%APPPATH\r\n"));
+  ASSERT_EQ(info.Files.size(), 3u);
   EXPECT_EQ(info.Files[0].Index, 1);
   EXPECT_EQ(info.Files[0].SourceName, "app.exe");
   EXPECT_EQ(info.Files[0].DestName, "app.exe ");
@@ -147,6 +151,7 @@ TEST_F(SetupInfoTest, FilesEntriesAreSplitIntoTheirFields) {
   EXPECT_EQ(info.Files[1].Index, 2);
   EXPECT_EQ(info.Files[1].Size, -12);
   EXPECT_EQ(info.Files[1].DestDir, "%WINDOWSDIR\\System");
+  EXPECT_EQ(info.Files[2].Size, 0x400);  // "$" introduces hexadecimal digits
 }
 
 TEST_F(SetupInfoTest, FilesSectionFailures) {
@@ -157,6 +162,8 @@ TEST_F(SetupInfoTest, FilesSectionFailures) {
       {"", FilesError},                                    // empty section
       {"1=app.ex_,app.exe,1024\r\n", FilesError},          // fourth field missing
       {"1=app.ex_,app.exe,big,x\r\n", FilesError},         // size is no integer
+      {"1=app.ex_,app.exe,$40G,x\r\n", FilesError},        // nor is this
+      {"1=app.ex_,app.exe,$80000000,x\r\n", FilesError},   // beyond 32-bit signed
       {"1=a,a,1,x\r\n2=b,b,2,x\r\nNote=c,c,3,x\r\n", FilesError},  // entry 3 missing
       {"1=a,a,1,x\r\n2=\r\n3=c,c,3,x\r\n", FilesError},    // entry 2 empty, so missing
       {"1=..\\evil.exe,a,1,x\r\n", FilesError},
@@ -169,7 +176,8 @@ TEST_F(SetupInfoTest, FilesSectionFailures) {
       {"1=a,a,-7,\r\n", ""},  // an empty destination folder is a field all the same
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Failure(Write({{"GENERAL", GeneralLines()}, {"FILES", c.lines}})), c.failure) << c.lines;
+    EXPECT_EQ(Failure(Write({{"GENERAL", GeneralLines()}, {"FILES", c.lines}, {"ICONS", OneIcon}})), c.failure)
+        << c.lines;
 }
 
 TEST_F(SetupInfoTest, DuplicateKeyGivesOneEntryWithTheFirstValue) {
@@ -213,12 +221,15 @@ TEST_F(SetupInfoTest, ListSectionFailures) {
       {"REGISTRY", "2=HKEY_CURRENT_USER,\\a\\b,c\r\n", RegistryError},
       {"DIRECTORIES", "1=C:\\a\r\n2=C:\\b\r\n4=C:\\d\r\n", DirectoriesError},
       {"DIRECTORIES", "1=C:\\a\r\nExtra=C:\\b\r\n", DirectoriesError},
-      {"ICONS", "", ""},
+      {"ICONS", "", IconsError},        // no shortcut to make
+      {"ICONS", "1=\r\n", IconsError},  // a key without a value counts for nothing
       {"REGISTRY", "", ""},
       {"DIRECTORIES", "", ""},
   };
   for (const auto& c : cases) {
-    std::string path = Write({{"GENERAL", GeneralLines()}, {"FILES", "1=a,a,1,x\r\n"}, {c.section, c.lines}});
+    Sections sections = {{"GENERAL", GeneralLines()}, {"FILES", "1=a,a,1,x\r\n"}, {"ICONS", OneIcon}};
+    sections[c.section] = c.lines;
+    std::string path = Write(sections);
     EXPECT_EQ(Failure(path), c.failure) << c.section << ": " << c.lines;
   }
 }
@@ -230,38 +241,10 @@ TEST_F(SetupInfoTest, LongValuesAndLongKeyListsAreReadWhole) {
   for (int i = 1; i <= 2500; ++i) dirs += std::to_string(i) + "=C:\\f" + std::to_string(i) + "\r\n";
   TSetupInformation info(Write({{"GENERAL", GeneralLines({{"Run Description", std::string(1500, 'r')}})},
                                 {"FILES", files},
+                                {"ICONS", OneIcon},
                                 {"DIRECTORIES", dirs}}));
   EXPECT_EQ(info.RunDescription, std::string(1500, 'r'));
   EXPECT_EQ(info.Files[0].DestDir, longDir);
   ASSERT_EQ(info.Directories.size(), 2500u);
   EXPECT_EQ(info.Directories[2499], "C:\\f2500");
-}
-
-TEST(TextToFloatTest, ReadsNumbersWithTheUsersDecimalSeparator) {
-  char sep[8] = {};
-  GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, sep, sizeof sep);
-  const std::string d = sep[0] ? std::string(1, sep[0]) : ".";
-  const std::string other = d == "." ? "," : ".";
-  struct Case {
-    std::string text;
-    long double value;  // when valid
-    bool valid;
-  } cases[] = {
-      {"2048", 2048, true},  {" 12" + d + "5 ", 12.5L, true}, {"-1", -1, true},      {"+3", 3, true},
-      {"1e3", 1000, true},   {"2" + d + "5E-1", 0.25L, true},  {d + "5", 0.5L, true}, {"abc", 0, false},
-      {"", 0, false},        {"1" + other + "5", 0, false},   {"12x", 0, false},    {"1e", 0, false},
-      {"-", 0, false},       {"1 2", 0, false},
-  };
-  for (const auto& c : cases) {
-    if (c.valid) {
-      EXPECT_EQ(TextToFloat(c.text), c.value) << c.text;
-    } else {
-      try {
-        TextToFloat(c.text);
-        ADD_FAILURE() << "accepted " << c.text;
-      } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message, "'" + c.text + "' is not a valid floating point value");
-      }
-    }
-  }
 }
