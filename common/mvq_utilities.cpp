@@ -12,7 +12,7 @@ void ExecuteScreenSaver(TSaverMode mode, const std::string& fileName) {
     exec->ExeParams()->Add(SaverSwitches[mode]);
     exec->Wait = mode != smConfigure;
     exec->Execute();
-  } catch (const std::exception&) {
+  } catch (...) {
     ErrorMessage(SErrorInStarting + fileName + "'", 0);
   }
 }
