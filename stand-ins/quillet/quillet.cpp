@@ -5,8 +5,8 @@
 // works on the ten list files in its own directory and their registry settings: every list
 // that is active, holds entries and is due (frequency 0, or "ChangeOnDate" missing, unreadable
 // or not after today) moves on to its next file and puts it into effect; its "ChangeOnDate"
-// becomes today plus its frequency, and its list file and settings are written back. The
-// wallpaper is also shown on the desktop at once. Any other command line: usage, exit code 2.
+// becomes today plus its frequency, and its list file and settings are written back. Any other
+// command line: usage, exit code 2.
 #include <windows.h>
 #include <cstdio>
 #include <memory>
@@ -16,7 +16,6 @@
 #include "fd_com.h"
 #include "registry.h"
 #include "sysutils.h"
-#include "win_com.h"
 
 namespace {
 constexpr const char Usage[] = "Usage: Quillet.exe /CHANGE\n";
@@ -64,11 +63,6 @@ int ChangeAll() {
       auto* wallpaper = dynamic_cast<TWallPaperChange*>(list.get());
       if (!wallpaper) list->SelectNext();  // the wallpaper list selects in its own Change
       list->Change();
-      if (wallpaper) {
-        std::string shown;
-        wallpaper->ReadDesktopWallpaper(shown);
-        SetDesktopWallpaper(shown);
-      }
       list->Save();
       list->SaveSettings();
       settings->WriteString("ChangeOnDate", DateToStr(today + list->GetFrequency()));
