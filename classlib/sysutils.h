@@ -1,4 +1,4 @@
-// Run-time basics: the exception base class and text formatting.
+// Run-time basics: the exception base class, text formatting, strings, paths, numbers and dates.
 #pragma once
 #include <cstdarg>
 #include <exception>
@@ -16,3 +16,68 @@ public:
   std::string Message;
   int HelpContext = 0;
 };
+
+// A text that is not a number or a date.
+class EConvertError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// Trimming removes leading and/or trailing characters of code 32 or below.
+std::string Trim(const std::string& s);
+std::string TrimLeft(const std::string& s);
+std::string TrimRight(const std::string& s);
+
+// ASCII-only case conversion, as for file extensions and key names.
+std::string UpperCase(const std::string& s);
+std::string LowerCase(const std::string& s);
+// Case conversion by the user's locale.
+std::string AnsiUpperCase(const std::string& s);
+std::string AnsiLowerCase(const std::string& s);
+
+// Comparison by the user's locale: < 0, 0 or > 0.
+int AnsiCompareText(const std::string& a, const std::string& b);  // without regard to case
+int AnsiCompareStr(const std::string& a, const std::string& b);   // case counts
+bool AnsiSameText(const std::string& a, const std::string& b);
+
+// Path parts. A path separator is "\"; a drive's ":" also ends the directory part.
+std::string ExtractFilePath(const std::string& path);  // up to and including the last "\" or ":"
+std::string ExtractFileDir(const std::string& path);   // the same without a trailing "\" (roots keep it)
+std::string ExtractFileName(const std::string& path);  // after the last "\" or ":"
+std::string ExtractFileExt(const std::string& path);   // from the last "." of the name, "" if none
+std::string ChangeFileExt(const std::string& path, const std::string& ext);
+std::string IncludeTrailingBackslash(const std::string& s);
+
+bool FileExists(const std::string& name);       // an existing file, not a directory
+bool DirectoryExists(const std::string& name);
+
+// Integers as decimal text. StrToInt accepts leading blanks and a sign, nothing after the digits,
+// and raises EConvertError "'%s' is not a valid integer value" otherwise (also on overflow).
+std::string IntToStr(long long value);
+int StrToInt(const std::string& s);
+bool TryStrToInt(const std::string& s, int& value);
+int StrToIntDef(const std::string& s, int def);
+
+// The run-time random generator (a linear congruential one, seeded by Randomize).
+extern unsigned int RandSeed;
+void Randomize();          // seeds from the high-resolution clock
+int Random(int range);     // 0 <= result < range
+
+// Dates: days since 30 December 1899, the fraction being the time of day.
+using TDateTime = double;
+
+// The user's short date format and separator, read from the locale at start-up. "/" in the
+// format stands for DateSeparator; d, m and y (any case) are the day, month and year fields.
+extern std::string ShortDateFormat;
+extern char DateSeparator;
+void ReadLocaleDateFormat();  // reloads both from the user's locale
+
+bool TryEncodeDate(int year, int month, int day, TDateTime& date);
+TDateTime EncodeDate(int year, int month, int day);  // EConvertError on an impossible date
+void DecodeDate(TDateTime date, int& year, int& month, int& day);
+TDateTime Date();  // today, at midnight
+
+// Short date text both ways. StrToDate raises EConvertError "'%s' is not a valid date".
+std::string DateToStr(TDateTime date);
+TDateTime StrToDate(const std::string& s);
+bool TryStrToDate(const std::string& s, TDateTime& date);

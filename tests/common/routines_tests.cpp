@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <vector>
+#include "app_com.h"
+#include "apimsg_com.h"
+#include "datetime_com.h"
+#include "fd_com.h"
+#include "msg_com.h"
+#include "msgbox.h"
+#include "str_com.h"
+#include "sysutils.h"
+#include "win_com.h"
+
+namespace {
+class ScriptedUser {
+public:
+  explicit ScriptedUser(int answer) {
+    SetMessageBoxScript([this, answer](const MessageBoxRequest& r) {
+      seen.push_back(r);
+      return answer;
+    });
+  }
+  ~ScriptedUser() { SetMessageBoxScript({}); }
+  std::vector<MessageBoxRequest> seen;
+};
+
+std::string TempDir() {
+  char tmp[MAX_PATH];
+  GetTempPathA(MAX_PATH, tmp);
+  return tmp;
+}
+
+void Touch(const std::string& path) {
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  CloseHandle(h);
+}
+}  // namespace
+
+TEST(Routines, ReplaceFirst) {
+  struct Case {
+    const char *s, *find, *replace, *result;
+  };
+  const Case cases[] = {
+      {"abcabc", "bc", "X", "aXabc"},
+      {"abcabc", "BC", "X", "abcabc"},
+      {"abcabc", "", "X", "abcabc"},
+      {"abcabc", "bc", "", "aabc"},
+      {"C:\\dir\\\\file", "\\\\", "\\", "C:\\dir\\file"},
+      {"%PROGRAMFILES%\\%PROGRAMFILES%", "%PROGRAMFILES%", "C:\\Program Files", "C:\\Program Files\\%PROGRAMFILES%"},
+      {"", "a", "b", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReplaceFirst(c.s, c.find, c.replace), c.result) << c.s << " " << c.find;
+}
+
+TEST(Routines, IsValidDateText) {
+  ShortDateFormat = "dd/MM/yyyy";
+  DateSeparator = '/';
+  const std::pair<const char*, bool> cases[] = {
+      {"  /  /    ", false}, {"", false},          {"   ", false},          {"31/02/1999", false},
+      {"28/02/1999", true},  {"29/02/2000", true}, {"28/02/1999 x", false}, {"1/1", true},
+      {"ab/cd/efgh", false},
+  };
+  for (const auto& [text, valid] : cases) EXPECT_EQ(IsValidDateText(text), valid) << text;
+  ReadLocaleDateFormat();
+}
+
+TEST(Routines, Directories) {
+  std::string app = GetApplicationDir();
+  ASSERT_FALSE(app.empty());
+  EXPECT_EQ(app.back(), '\\');
+  EXPECT_TRUE(FileExists(app + "common_tests.exe"));
+  char win[MAX_PATH];
+  GetWindowsDirectoryA(win, MAX_PATH);
+  EXPECT_EQ(GetWindowsDir(), std::string(win) + "\\");
+  EXPECT_TRUE(DirectoryExists(GetWindowsDir()));
+}
+
+TEST(Routines, MessageDialogs) {
+  {
+    ScriptedUser user(IDOK);
+    ErrorMessage("Unable to load favourite file: C:\\x.fav");
+    ASSERT_EQ(user.seen.size(), 1u);
+    EXPECT_EQ(user.seen[0].Caption, "Error");
+    EXPECT_EQ(user.seen[0].Text, "Unable to load favourite file: C:\\x.fav");
+    EXPECT_EQ(user.seen[0].Style, static_cast<UINT>(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(user.seen[0].HelpContext, 0);
+  }
+  const std::pair<int, bool> answers[] = {{IDYES, true}, {IDNO, false}, {IDCANCEL, false}};  // IDCANCEL: close box
+  for (const auto& [answer, result] : answers) {
+    ScriptedUser user(answer);
+    EXPECT_EQ(Confirm("Delete?"), result);
+    ASSERT_EQ(user.seen.size(), 1u);
+    EXPECT_EQ(user.seen[0].Caption, "Confirm");
+    EXPECT_EQ(user.seen[0].Style, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+  }
+  {
+    ScriptedUser user(IDOK);
+    ShowErrorBox("copy failed");
+    ASSERT_EQ(user.seen.size(), 1u);
+    EXPECT_EQ(user.seen[0].Owner, GetDesktopWindow());
+    EXPECT_EQ(user.seen[0].Caption, "Error");
+    EXPECT_EQ(user.seen[0].Style, 16u);
+    EXPECT_EQ(user.seen[0].Text, "copy failed");
+  }
+}
+
+TEST(Routines, CurrentUserName) {
+  std::string name = GetCurrentUserName();
+  EXPECT_FALSE(name.empty());
+  EXPECT_NE(name, ".Default");
+}
+
+TEST(Routines, DesktopWallpaperIsSet) {
+  char win[MAX_PATH];
+  GetWindowsDirectoryA(win, MAX_PATH);
+  std::string bmp = TempDir() + "pavora-wallpaper.bmp";
+  Touch(bmp);
+  SetDesktopWallpaper(bmp);
+  char now[MAX_PATH] = "";
+  SystemParametersInfoA(SPI_GETDESKWALLPAPER, MAX_PATH, now, 0);
+  EXPECT_TRUE(AnsiSameText(now, bmp)) << now;
+  SetDesktopWallpaper("");
+  DeleteFileA(bmp.c_str());
+}
+
+TEST(Routines, RecycleBinRefusesWildcardsAndRelativeNames) {
+  // Files in the current directory that a relative name or a wildcard would reach.
+  std::string cwd = TempDir() + "pavora-recycle\\";
+  CreateDirectoryA(cwd.c_str(), nullptr);
+  SetCurrentDirectoryA(cwd.c_str());
+  Touch(cwd + "victim.txt");
+  const char* refused[] = {"victim.txt", "*.txt", "", "\\victim.txt", "C:victim.txt", "..\\pavora-recycle\\victim.txt"};
+  for (const char* name : refused) EXPECT_NE(DeleteToRecycleBin(name), 0) << name;
+  EXPECT_NE(DeleteToRecycleBin(cwd + "*.txt"), 0);
+  EXPECT_NE(DeleteToRecycleBin(cwd + "victi?.txt"), 0);
+  EXPECT_TRUE(FileExists(cwd + "victim.txt"));
+  EXPECT_NE(DeleteToRecycleBin(cwd + "no-such-file.txt"), 0);
+  SetCurrentDirectoryA(TempDir().c_str());
+  DeleteFileA((cwd + "victim.txt").c_str());
+  RemoveDirectoryA(cwd.c_str());
+}
+
+// Under Wine the recycle bin is the host user's desktop trash folder. The host environment
+// (HOME is not passed to Windows programs) is read from the process's own /proc entry so the
+// test can take its file out of the trash again; on Windows there is no such file.
+std::string HostVariable(const std::string& name) {
+  HANDLE h = CreateFileA("Z:\\proc\\self\\environ", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return "";
+  std::string env;
+  char buf[4096];
+  DWORD n;
+  while (ReadFile(h, buf, sizeof buf, &n, nullptr) && n) env.append(buf, n);
+  CloseHandle(h);
+  for (size_t p = 0; p < env.size();) {
+    size_t e = env.find('\0', p);
+    if (e == std::string::npos) e = env.size();
+    if (env.compare(p, name.size() + 1, name + "=") == 0) return env.substr(p + name.size() + 1, e - p - name.size() - 1);
+    p = e + 1;
+  }
+  return "";
+}
+
+void EmptyOurTrash(const std::string& name) {
+  std::string trash = HostVariable("XDG_DATA_HOME");
+  if (!trash.empty()) trash += "/Trash/";
+  else if (!(trash = HostVariable("HOME")).empty()) trash += "/.local/share/Trash/";
+  else return;
+  for (char& c : trash)
+    if (c == '/') c = '\\';
+  trash = "Z:" + trash;
+  DeleteFileA((trash + "files\\" + name).c_str());
+  DeleteFileA((trash + "info\\" + name + ".trashinfo").c_str());
+}
+
+TEST(Routines, RecycleBinTakesAFile) {
+  std::string name = "pavora-recycled-" + std::to_string(GetCurrentProcessId()) + ".txt";
+  std::string file = TempDir() + name;
+  Touch(file);
+  EXPECT_EQ(DeleteToRecycleBin(file), 0);
+  EXPECT_FALSE(FileExists(file));
+  DeleteFileA(file.c_str());
+  EmptyOurTrash(name);
+}
