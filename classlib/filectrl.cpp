@@ -26,11 +26,6 @@ std::vector<std::string> SplitMask(const std::string& mask) {
   return parts;
 }
 
-std::string DirectoryPart(const std::string& path) {
-  size_t i = path.find_last_of("\\:");
-  return i == std::string::npos ? std::string() : path.substr(0, i + 1);
-}
-
 std::string WithBackslash(const std::string& dir) {
   return (!dir.empty() && dir.back() == '\\') ? dir : dir + "\\";
 }
@@ -87,7 +82,7 @@ std::string TFileListBox::FileName() const {
 }
 
 void TFileListBox::ApplyFilePath(const std::string& path) {
-  std::string dir = DirectoryPart(path);
+  std::string dir = ExtractFilePath(path);
   if (dir.empty()) return;
   if (DirList) DirList->SetDirectory(dir);
   else SetDirectory(dir);

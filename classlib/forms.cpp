@@ -1,6 +1,7 @@
 #include "forms.h"
 #include <commctrl.h>
 #include <algorithm>
+#include "dialogs.h"
 #include "extctrls.h"
 #include "filectrl.h"
 #include "menus.h"
@@ -563,26 +564,11 @@ void TApplication::Finalize() {
   MainForm = nullptr;
 }
 
-void TApplication::ShowException(const std::exception& e) {
-  std::string text = e.what();
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-  std::string caption = Title;
-  if (caption.empty()) {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    caption = path;
-    size_t slash = caption.find_last_of("\\:");
-    if (slash != std::string::npos) caption = caption.substr(slash + 1);
-    size_t dot = caption.rfind('.');
-    if (dot != std::string::npos) caption.resize(dot);
-  }
-  MessageBoxRequest request;
-  request.Owner = GetActiveWindow();
-  request.Text = text;
-  request.Caption = caption;
-  request.Style = MB_OK | MB_ICONSTOP;
-  ShowMessageBox(request);
-}
+void TApplication::ShowException(const std::exception& e) { ::ShowException(e); }
+
+std::string TApplication::Title() const { return GetApplicationTitle(); }
+
+void TApplication::SetTitle(const std::string& title) { SetApplicationTitle(title); }
 
 bool TApplication::HelpCommand(UINT command, ULONG_PTR data) {
   HWND owner = MainForm ? MainForm->Handle() : nullptr;

@@ -119,7 +119,8 @@ class TApplication : public TComponent {
 public:
   TApplication() : TComponent(nullptr) {}
 
-  std::string Title;
+  std::string Title() const;          // the error display's caption too
+  void SetTitle(const std::string& title);
   std::string HelpFile;
   TForm* MainForm = nullptr;
   bool Terminated = false;

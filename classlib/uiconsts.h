@@ -11,4 +11,3 @@ inline constexpr const char SCannotShowModal[] = "Cannot make a visible window m
 inline constexpr const char SScriptLeftFormOpen[] = "Scripted user left form %s open";
 inline constexpr const char SInOutError[] = "I/O error %d";
 inline constexpr const char SUnknownException[] = "Unknown exception";
-inline constexpr const char SListIndexOutOfBounds[] = "List index out of bounds (%d)";

@@ -66,7 +66,7 @@ public:
 
 struct Form : ::testing::Test {
   void SetUp() override {
-    Application->Title = "UI test";
+    Application->SetTitle("UI test");
     form = std::make_unique<TfmUiTest>(nullptr);
   }
   void TearDown() override {
