@@ -175,6 +175,17 @@ void TGroupBox::CreateParams(TCreateParams& p) {
   p.ExStyle |= WS_EX_CONTROLPARENT;
 }
 
+LRESULT TGroupBox::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_ERASEBKGND) {
+    // The system's group box leaves its inside to the parent, which clips its children.
+    RECT r;
+    GetClientRect(handle_, &r);
+    FillRect(reinterpret_cast<HDC>(wp), &r, GetSysColorBrush(COLOR_BTNFACE));
+    return 1;
+  }
+  return TControl::WndProc(msg, wp, lp);
+}
+
 // --- edit ------------------------------------------------------------------------------------
 
 void TEdit::CreateParams(TCreateParams& p) {

@@ -83,6 +83,7 @@ public:
 
 protected:
   void CreateParams(TCreateParams& params) override;
+  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 };
 
 class TEdit : public TControl {
