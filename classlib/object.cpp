@@ -2,13 +2,18 @@
 #include <cstring>
 #include "memmgr.h"
 
-__attribute__((noinline)) void* NewInstance(size_t size) {
+#pragma GCC optimize("no-optimize-sibling-calls")
+
+// Sections ".text$pavora_rtl_c" and "_d" sort inside the run-time core and right after each
+// other, so NewInstanceEnd marks the end of NewInstance's code.
+__attribute__((section(".text$pavora_rtl_c"), noinline)) void* NewInstance(size_t size) {
   void* p = GetMem(size);
   std::memset(p, 0, size);
   return p;
 }
+extern "C" __attribute__((section(".text$pavora_rtl_d"), noinline, used)) void NewInstanceEnd() {}
 
-__attribute__((noinline)) void FreeInstance(void* p) noexcept {
+__attribute__((section(".text$pavora_rtl_b"), noinline)) void FreeInstance(void* p) noexcept {
   TMemoryManager mm;
   GetMemoryManager(mm);
   if (p) mm.FreeMem(p);

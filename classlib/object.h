@@ -14,6 +14,8 @@ public:
   static void operator delete(void* p) noexcept;
 };
 
-// The object-instance allocator (its code address is known to the memory monitor).
+// The object-instance allocator. Its requests reach the memory manager through GetMem from
+// inside the code range NewInstance..NewInstanceEnd, which is how the memory monitor knows them.
 void* NewInstance(size_t size);
 void FreeInstance(void* p) noexcept;
+extern "C" void NewInstanceEnd();

@@ -4,6 +4,14 @@
 // Conversions
 inline constexpr const char SInvalidInteger[] = "'%s' is not a valid integer value";
 inline constexpr const char SInvalidDate[] = "'%s' is not a valid date";
+inline constexpr const char SInvalidFloat[] = "'%s' is not a valid floating point value";
+
+// I/O errors of opening and creating files
+inline constexpr const char SFileNotFound[] = "File not found";
+inline constexpr const char SInvalidFilename[] = "Invalid filename";
+inline constexpr const char STooManyOpenFiles[] = "Too many open files";
+inline constexpr const char SAccessDenied[] = "File access denied";
+inline constexpr const char SInOutError[] = "I/O error %d";
 
 // String lists and files
 inline constexpr const char SListIndexError[] = "List index out of bounds (%d)";

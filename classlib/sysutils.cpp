@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 #include "rtlconsts.h"
 
@@ -24,6 +25,21 @@ std::string Format(const char* fmt, ...) {
   std::string s = FormatV(fmt, args);
   va_end(args);
   return s;
+}
+
+// ---- I/O errors ----
+
+void RaiseInOutError(unsigned long code) {
+  const char* text = nullptr;
+  switch (code) {
+    case ERROR_FILE_NOT_FOUND: text = SFileNotFound; break;
+    case ERROR_PATH_NOT_FOUND: text = SInvalidFilename; break;
+    case ERROR_TOO_MANY_OPEN_FILES: text = STooManyOpenFiles; break;
+    case ERROR_ACCESS_DENIED: text = SAccessDenied; break;
+  }
+  EInOutError e(text ? std::string(text) : Format(SInOutError, static_cast<int>(code)));
+  e.ErrorCode = static_cast<int>(code);
+  throw e;
 }
 
 // ---- strings ----
@@ -144,11 +160,18 @@ bool TryStrToInt(const std::string& s, int& value) {
   while (i < s.size() && s[i] == ' ') ++i;
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  int base = 10;
+  if (i < s.size() && s[i] == '$') base = 16, ++i;
   if (i >= s.size()) return false;
   long long n = 0;
   for (; i < s.size(); ++i) {
-    if (s[i] < '0' || s[i] > '9') return false;
-    n = n * 10 + (s[i] - '0');
+    const char c = s[i];
+    int digit;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else return false;
+    n = n * base + digit;
     if (n > static_cast<long long>(INT_MAX) + 1) return false;
   }
   if (negative) n = -n;
@@ -166,6 +189,45 @@ int StrToInt(const std::string& s) {
 int StrToIntDef(const std::string& s, int def) {
   int v;
   return TryStrToInt(s, v) ? v : def;
+}
+
+// ---- floats ----
+
+namespace {
+char LocaleDecimalSeparator() {
+  char buf[8] = {};
+  if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buf, sizeof buf) > 1 && buf[0]) return buf[0];
+  return '.';
+}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+long double TextToFloat(const std::string& s) {
+  const char sep = LocaleDecimalSeparator();
+  size_t i = 0, n = s.size();
+  while (i < n && s[i] == ' ') ++i;
+  while (n > i && s[n - 1] == ' ') --n;
+  // Rebuilt in the C locale's form for the conversion.
+  std::string c;
+  if (i < n && (s[i] == '+' || s[i] == '-')) c += s[i++];
+  size_t digits = 0;
+  while (i < n && IsDigit(s[i])) c += s[i++], ++digits;
+  if (i < n && s[i] == sep) {
+    c += '.';
+    ++i;
+    while (i < n && IsDigit(s[i])) c += s[i++], ++digits;
+  }
+  bool valid = digits > 0;
+  if (valid && i < n && (s[i] == 'e' || s[i] == 'E')) {
+    c += 'e';
+    ++i;
+    if (i < n && (s[i] == '+' || s[i] == '-')) c += s[i++];
+    size_t exp = 0;
+    while (i < n && IsDigit(s[i])) c += s[i++], ++exp;
+    valid = exp > 0;
+  }
+  if (!valid || i != n) throw EConvertError(Format(SInvalidFloat, s.c_str()));
+  return std::strtold(c.c_str(), nullptr);
 }
 
 // ---- random ----

@@ -23,6 +23,18 @@ public:
   using Exception::Exception;
 };
 
+// A failed open or create of a file; the text names the cause, ErrorCode is the system's code.
+class EInOutError : public Exception {
+public:
+  using Exception::Exception;
+  int ErrorCode = 0;
+};
+
+// Raises EInOutError for a system error code of an open or create: "File not found",
+// "Invalid filename" (path not found), "Too many open files", "File access denied", and
+// "I/O error %d" for any other code.
+[[noreturn]] void RaiseInOutError(unsigned long code);
+
 // Trimming removes leading and/or trailing characters of code 32 or below.
 std::string Trim(const std::string& s);
 std::string TrimLeft(const std::string& s);
@@ -51,12 +63,17 @@ std::string IncludeTrailingBackslash(const std::string& s);
 bool FileExists(const std::string& name);       // an existing file, not a directory
 bool DirectoryExists(const std::string& name);
 
-// Integers as decimal text. StrToInt accepts leading blanks and a sign, nothing after the digits,
-// and raises EConvertError "'%s' is not a valid integer value" otherwise (also on overflow).
+// Integers as text. StrToInt accepts leading blanks, a sign, and decimal digits or "$" followed
+// by hexadecimal digits, nothing after them; it raises EConvertError
+// "'%s' is not a valid integer value" otherwise (also outside the 32-bit signed range).
 std::string IntToStr(long long value);
 int StrToInt(const std::string& s);
 bool TryStrToInt(const std::string& s, int& value);
 int StrToIntDef(const std::string& s, int def);
+
+// A decimal number with the user's decimal separator, optional sign and exponent, blanks around
+// it allowed; anything else raises EConvertError "'%s' is not a valid floating point value".
+long double TextToFloat(const std::string& s);
 
 // The run-time random generator (a linear congruential one, seeded by Randomize).
 extern unsigned int RandSeed;

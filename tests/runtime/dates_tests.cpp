@@ -78,7 +78,9 @@ TEST_F(DateFormat, ParsingRules) {
   for (const auto& c : cases) {
     TDateTime d = -1;
     EXPECT_EQ(TryStrToDate(c.text, d), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(d, EncodeDate(c.y, c.m, c.d)) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(d, EncodeDate(c.y, c.m, c.d)) << c.text;
+    }
   }
   try {
     StrToDate("31/02/1999");

@@ -73,11 +73,19 @@ TEST(Strings, IntegerText) {
       {"12 ", false, 0},         {"", false, 0},         {"  ", false, 0},
       {"-", false, 0},           {"1a", false, 0},       {"\t1", false, 0},
       {"99999999999999999999", false, 0},
+      {"$400", true, 1024},      {" $ff", true, 255},    {"$7FFFFFFF", true, 2147483647},
+      {"-$10", true, -16},       {"+$Ab", true, 171},    {"-$80000000", true, -2147483647 - 1},
+      {"$80000000", false, 0},   {"$FFFFFFFF", false, 0}, {"$", false, 0},
+      {"-$", false, 0},          {"$-1", false, 0},      {"$ 1", false, 0},
+      {"$1g", false, 0},         {"12$", false, 0},      {"$$1", false, 0},
+      {"0x10", false, 0},
   };
   for (const auto& c : cases) {
     int v = -1;
     EXPECT_EQ(TryStrToInt(c.text, v), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+    }
     EXPECT_EQ(StrToIntDef(c.text, 42), c.ok ? c.value : 42) << c.text;
   }
   try {
@@ -87,6 +95,61 @@ TEST(Strings, IntegerText) {
     EXPECT_EQ(e.Message, "'abc' is not a valid integer value");
   }
   EXPECT_EQ(IntToStr(-2147483648LL), "-2147483648");
+}
+
+TEST(Strings, FloatTextUsesTheUsersDecimalSeparator) {
+  char sep[8] = {};
+  GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, sep, sizeof sep);
+  const std::string d = sep[0] ? std::string(1, sep[0]) : ".";
+  const std::string other = d == "." ? "," : ".";
+  struct Case {
+    std::string text;
+    long double value;  // when valid
+    bool valid;
+  } cases[] = {
+      {"2048", 2048, true},  {" 12" + d + "5 ", 12.5L, true}, {"-1", -1, true},      {"+3", 3, true},
+      {"1e3", 1000, true},   {"2" + d + "5E-1", 0.25L, true},  {d + "5", 0.5L, true}, {"abc", 0, false},
+      {"", 0, false},        {"1" + other + "5", 0, false},   {"12x", 0, false},    {"1e", 0, false},
+      {"-", 0, false},       {"1 2", 0, false},
+  };
+  for (const auto& c : cases) {
+    if (c.valid) {
+      EXPECT_EQ(TextToFloat(c.text), c.value) << c.text;
+    } else {
+      try {
+        TextToFloat(c.text);
+        ADD_FAILURE() << "accepted " << c.text;
+      } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message, "'" + c.text + "' is not a valid floating point value");
+      }
+    }
+  }
+}
+
+TEST(Strings, InOutErrorNamesTheCause) {
+  struct Case {
+    unsigned long code;
+    std::string message;
+  } cases[] = {
+      {ERROR_FILE_NOT_FOUND, "File not found"},
+      {ERROR_PATH_NOT_FOUND, "Invalid filename"},
+      {ERROR_TOO_MANY_OPEN_FILES, "Too many open files"},
+      {ERROR_ACCESS_DENIED, "File access denied"},
+      {ERROR_SHARING_VIOLATION, "I/O error 32"},
+      {ERROR_WRITE_PROTECT, "I/O error 19"},
+  };
+  for (const auto& c : cases) {
+    try {
+      RaiseInOutError(c.code);
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.Message, c.message) << c.code;
+      EXPECT_EQ(e.ErrorCode, static_cast<int>(c.code));
+      continue;
+    }
+    ADD_FAILURE() << "nothing raised for " << c.code;
+  }
+  // Caught as the run-time's base class too.
+  EXPECT_THROW(RaiseInOutError(ERROR_FILE_NOT_FOUND), Exception);
 }
 
 TEST(Strings, RandomStaysInRange) {

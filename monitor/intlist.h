@@ -1,0 +1,50 @@
+// TIntegerList: signed 32-bit keys, each with an object beside it, kept in insertion order or
+// sorted by key; searched by bisection. The list does not own its objects.
+#pragma once
+#include <cstdint>
+#include "object.h"
+#include "sysutils.h"
+
+class EIntegerListError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+enum TIntegerDuplicates : uint8_t { dupIgnore = 0, dupAccept = 1, dupError = 2 };
+
+class TIntegerList : public TObject {
+public:
+  ~TIntegerList() override;
+
+  int Add(int32_t key);
+  virtual int AddObject(int32_t key, TObject* obj);
+  void Delete(int index);
+  bool Find(int32_t key, int& index) const;
+  int32_t Get(int index) const { return List[index].Key; }
+  int GetCount() const { return Count; }
+  TObject* GetObject(int index) const { return List[index].Object; }
+  void PutObject(int index, TObject* obj) { List[index].Object = obj; }
+  bool GetSorted() const { return Sorted; }
+  void SetSorted(bool value);
+  void Sort();
+  int GetCapacity() const { return Capacity; }
+
+  uint8_t Duplicates = dupIgnore;
+
+private:
+  struct TItem {
+    int32_t Key;
+    TObject* Object;
+  };
+  TItem* List = nullptr;
+  int32_t Count = 0;
+  int32_t Capacity = 0;
+  bool Sorted = false;
+
+  void InsertItem(int index, int32_t key);
+  void Grow();
+  void SetCapacity(int32_t n);
+  void QuickSort(int l, int r);
+  void ExchangeItems(int i, int j);
+  [[noreturn]] void Error(const char* msg, int data);
+};

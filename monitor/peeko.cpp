@@ -1,0 +1,192 @@
+// The monitor's switches, start and end.
+#include <cstring>
+#include <exception>
+#include "peeko.h"
+#include "peekomsgs.h"
+#include "units.h"
+
+namespace Peeko {
+bool Alive = false, StartRecording = true, GuardBlocks = false, ReportToFile = true, ReportToMonitor = true,
+     IncludeProject = false;
+std::string ModuleFileName, MapFileName, ReportFileName;
+bool MapReady = false;
+TIntegerList* LineMap = nullptr;
+std::vector<std::string>* UnitMap = nullptr;
+uint32_t CodeBase = 0, LowAddress = 0, HighAddress = 0;
+int32_t LastLocation = 0;
+TMemoryManager SavedMemoryManager = {nullptr, nullptr, nullptr};
+bool HooksInstalled = false;
+std::vector<std::string>* ReportLines = nullptr;
+}  // namespace Peeko
+
+namespace {
+std::string Upper(std::string s) {
+  if (!s.empty()) CharUpperBuffA(s.data(), static_cast<DWORD>(s.size()));
+  return s;
+}
+
+// A whole decimal number that fits 32 bits.
+bool ParseInt(const std::string& s, int32_t& value) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+  if (i == s.size()) return false;
+  int64_t v = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    v = v * 10 + (s[i] - '0');
+    if (v > static_cast<int64_t>(INT32_MAX) + 1) return false;
+  }
+  v = negative ? -v : v;
+  if (v > INT32_MAX) return false;
+  value = static_cast<int32_t>(v);
+  return true;
+}
+}  // namespace
+
+bool DevEnvironmentRunning() { return FindWindowA(PeekoText::DevEnvironmentClass, nullptr) != nullptr; }
+
+std::vector<std::string> ProgramParams() {
+  // Blanks and control characters separate parameters; double quotes group and are dropped.
+  std::vector<std::string> params;
+  const char* p = GetCommandLineA();
+  bool first = true;
+  for (;;) {
+    while (*p && static_cast<unsigned char>(*p) <= ' ') ++p;
+    if (!*p) break;
+    std::string param;
+    while (*p && static_cast<unsigned char>(*p) > ' ') {
+      if (*p == '"') {
+        ++p;
+        while (*p && *p != '"') param += *p++;
+        if (*p) ++p;
+      } else {
+        param += *p++;
+      }
+    }
+    if (!first) params.push_back(param);
+    first = false;
+  }
+  return params;
+}
+
+void ReadSwitches(const std::vector<std::string>& params, bool& alive, bool& startRecording, bool& guardBlocks,
+                  int32_t& capacity) {
+  using namespace Peeko;
+  capacity = 10000;
+  alive = DevEnvironmentRunning();
+  startRecording = true;
+  guardBlocks = false;
+  ReportToFile = true;
+  ReportToMonitor = true;
+  IncludeProject = false;
+  for (const std::string& param : params) {
+    std::string text = Upper(param);
+    size_t dollar = text.find('$');
+    if (dollar != std::string::npos) {
+      text = text.substr(dollar, 255);
+      auto has = [&](char c) { return text.find(c) != std::string::npos; };
+      if (has('N')) startRecording = false;
+      if (has('C')) guardBlocks = true;
+      if (has('D')) alive = false;
+      if (has('A')) alive = true;
+      if (has('F')) ReportToFile = false;
+      if (has('M')) ReportToMonitor = false;
+      if (has('P')) IncludeProject = true;
+    }
+    size_t at = text.find("PEEKO");
+    if (at == std::string::npos) continue;
+    std::string key = text.substr(at, 255);
+    if (key == "PEEKODORMANT" || key == "PEEKOING") startRecording = false;
+    else if (key == "PEEKOCORRUPTION") guardBlocks = true;
+    else if (key == "PEEKODEAD") alive = false;
+    else if (key == "PEEKOALIVE") alive = true;
+    else if (key == "PEEKONOFILESHOW") ReportToFile = false;
+    else if (key == "PEEKONOMONSHOW") ReportToMonitor = false;
+    else if (key == "PEEKOPROJECT") IncludeProject = true;
+    else if (key.find("PEEKONUM=") != std::string::npos) {
+      int32_t n;
+      if (ParseInt(key.substr(9), n)) capacity = n;
+      if (capacity < 1000) capacity = 1000;
+      if (capacity > 67108863) capacity = 67108863;
+    } else if (key.find("PEEKODLL=") != std::string::npos) {
+      MapFileName = key.substr(9);
+    }
+  }
+}
+
+void ReadSwitches(bool& alive, bool& startRecording, bool& guardBlocks, int32_t& capacity) {
+  ReadSwitches(ProgramParams(), alive, startRecording, guardBlocks, capacity);
+}
+
+void SetRecording(bool on) { Peeko::Recording = on; }
+
+void InstallHooks() {
+  SetRecording(false);
+  SetMemoryManager({PeekoGetMem, PeekoFreeMem, PeekoReallocMem});
+  Peeko::HooksInstalled = true;
+}
+
+void PeekoInitialization() {
+  using namespace Peeko;
+  InitializeCriticalSection(&Lock);
+  EnterCriticalSection(&Lock);
+  struct TLeave {
+    ~TLeave() { LeaveCriticalSection(&Peeko::Lock); }
+  } leave;
+  ReadSwitches(Alive, StartRecording, GuardBlocks, Capacity);
+  if (!Alive) return;
+  GetMemoryManager(SavedMemoryManager);
+  PreviousGetMem = SavedMemoryManager.GetMem;
+  PreviousFreeMem = SavedMemoryManager.FreeMem;
+  PreviousReallocMem = SavedMemoryManager.ReallocMem;
+  LocateMapFile();
+  LoadMapFile();
+  BlockCount = PeakBlockCount = 0;
+  ByteTotal = PeakByteTotal = 0;
+  if (!AllocateTable(Table, Capacity)) RaisePeekoPointerError(PeekoText::CannotAllocate);
+  InstallHooks();
+  SetRecording(StartRecording);
+}
+
+void PeekoFinalization() {
+  using namespace Peeko;
+  EnterCriticalSection(&Lock);
+  if (HooksInstalled) {
+    SetRecording(false);
+    SetMemoryManager(SavedMemoryManager);
+    HooksInstalled = false;
+  }
+  // An error a hook could not raise (a broken guard found by operator delete) waits until now;
+  // a report over the same table finds a broken guard again by itself.
+  if (Alive && MapReady && GuardBlocks && MemoryErrorPending()) SetPendingMemoryError(nullptr);
+  std::exception_ptr error;
+  if (Alive && MapReady) {
+    try {
+      ReportLines = new std::vector<std::string>;
+      BuildReport(*ReportLines);
+      if (ReportToFile) WriteReportFile(*ReportLines);
+      if (ReportToMonitor) SendReportToMonitor(*ReportLines);
+    } catch (...) {
+      error = std::current_exception();
+    }
+    delete ReportLines;
+    ReportLines = nullptr;
+    FreeTable(Table);
+    FreeLineMap();
+    delete UnitMap;
+    UnitMap = nullptr;
+  }
+  LeaveCriticalSection(&Lock);
+  DeleteCriticalSection(&Lock);
+  ModuleFileName.clear();
+  MapFileName.clear();
+  ReportFileName.clear();
+  if (error) std::rethrow_exception(error);
+  CheckMemoryError();
+}
+
+int RunMonitoredProgram(void (*mainBlock)()) {
+  RegisterUnit("Peeko", PeekoInitialization, PeekoFinalization, urLast);
+  return RunProgramUnits(mainBlock);
+}

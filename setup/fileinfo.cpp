@@ -1,0 +1,101 @@
+#include "fileinfo.h"
+#include <windows.h>
+#include <vector>
+#include "setup_msgs.h"
+
+namespace {
+
+TDateTime ReadOneDate(const FILETIME& utc) {
+  FILETIME local;
+  WORD date, time;
+  if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToDosDateTime(&local, &date, &time))
+    throw Exception(SetupMsg::InvalidFileDate);
+  return DosDateTimeToDateTime(date, time);
+}
+
+}  // namespace
+
+TDateTime DosDateTimeToDateTime(unsigned short DosDate, unsigned short DosTime) {
+  int year = 1980 + (DosDate >> 9), month = (DosDate >> 5) & 15, day = DosDate & 31;
+  int hour = DosTime >> 11, minute = (DosTime >> 5) & 63, second = 2 * (DosTime & 31);
+  return EncodeDate(year, month, day) + (hour * 3600 + minute * 60 + second) / 86400.0;
+}
+
+void TFileDateInfo::ReadDates(const std::string& Name) {
+  if (Name == FileName) return;
+  LastAccessed = Modified = Created = NullDate;
+  // Attribute access only: the dates are readable even of a file another program has open.
+  HANDLE h = CreateFileA(Name.c_str(), 0, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return;
+  struct Closer {
+    HANDLE h;
+    ~Closer() { CloseHandle(h); }
+  } closer{h};
+  FILETIME created, accessed, written;
+  if (!GetFileTime(h, &created, &accessed, &written)) return;
+  LastAccessed = ReadOneDate(accessed);
+  Modified = ReadOneDate(written);
+  Created = ReadOneDate(created);
+  FileName = Name;
+}
+
+void TFileVersionInfo::ReadVersion(const std::string& Name) {
+  if (Name == FileName) return;
+  FileVersion.clear();
+  DWORD handle = 0;
+  DWORD size = GetFileVersionInfoSizeA(Name.c_str(), &handle);
+  if (size == 0) return;
+  std::vector<char> block(size);
+  if (!GetFileVersionInfoA(Name.c_str(), 0, size, block.data())) return;
+  // Doubled separators, as the system's query reads them like single ones.
+  struct {
+    const char* query;
+    std::string* field;
+  } const entries[] = {
+      {"\\\\StringFileInfo\\\\040904E4\\\\FileVersion", &FileVersion},
+      {"\\\\StringFileInfo\\\\040904E4\\\\CompanyName", &CompanyName},
+      {"\\\\StringFileInfo\\\\040904E4\\\\FileDescription", &FileDescription},
+      {"\\\\StringFileInfo\\\\040904E4\\\\InternalName", &InternalName},
+      {"\\\\StringFileInfo\\\\040904E4\\\\LegalCopyright", &LegalCopyright},
+      {"\\\\StringFileInfo\\\\040904E4\\\\OriginalFilename", &OriginalFilename},
+      {"\\\\StringFileInfo\\\\040904E4\\\\ProductName", &ProductName},
+      {"\\\\StringFileInfo\\\\040904E4\\\\ProductVersion", &ProductVersion},
+  };
+  for (const auto& e : entries) {
+    char* value = nullptr;
+    UINT len = 0;
+    if (VerQueryValueA(block.data(), e.query, reinterpret_cast<void**>(&value), &len) && value) {
+      *e.field = std::string(value, len > 0 && value[len - 1] == '\0' ? len - 1 : len).c_str();
+      if (e.field == &FileVersion) FileName = Name;
+    }
+  }
+}
+
+TFileInfo::TFileInfo(TComponent* Owner) : TComponent(Owner) {
+  VersionInfo = new TFileVersionInfo;
+  DateInfo = new TFileDateInfo;
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  try {
+    SetFileName(path);
+  } catch (...) {
+  }
+}
+
+TFileInfo::~TFileInfo() {
+  delete VersionInfo;
+  delete DateInfo;
+}
+
+void TFileInfo::SetFileName(const std::string& Value) {
+  if (Value == FileName_) return;
+  FileName_ = Value;
+  try {
+    DateInfo->ReadDates(Value);
+  } catch (...) {
+  }
+  try {
+    VersionInfo->ReadVersion(Value);
+  } catch (...) {
+  }
+}

@@ -1,0 +1,31 @@
+// The target machine's folders and services the setup program asks the system for.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Special-folder tokens and their shell folder identifiers (CSIDL numbers), in table order.
+// The last entry (index SystemTokenNone) closes the table and is never searched.
+inline constexpr int SystemTokenCount = 19;
+inline constexpr uint8_t SystemTokenNone = 18;
+extern const char* const SystemTokenNames[SystemTokenCount];
+extern const int CsidlTable[SystemTokenCount];
+
+// Machine tokens, read from the local machine's registry; index MachineTokenNone: none found.
+inline constexpr int MachineTokenCount = 3;
+inline constexpr uint8_t MachineTokenNone = 2;
+extern const char* const MachineTokenNames[MachineTokenCount];
+extern const char* const MachineFolderPaths[MachineTokenCount];
+
+// File-system path of the shell folder CsidlTable[Index]; empty when it has none.
+std::string SpecialFolderPath(uint8_t Index);
+// The setup program's temporary folder: the Windows directory followed by "temp".
+std::string GetTempDir();
+// The value named by MachineFolderPaths[Index] (0 or 1), or "error" when it cannot be read.
+std::string ReadMachineFolder(uint8_t Index);
+// Free bytes on the drive with the root Root (such as C:\); -1 when the system cannot tell.
+long double DriveFreeSpace(const std::string& Root);
+// Starts CommandLine as a new process with the show command ShowCommand and returns at once.
+void RunProgram(const std::string& CommandLine, uint16_t ShowCommand);
+// The command line RunProgram hands to the system: an unquoted program path with blanks that
+// names an existing file is quoted, so the system cannot take a shorter path for the program.
+std::string ProgramCommandLine(const std::string& CommandLine);

@@ -1,0 +1,8 @@
+// First unit of the monitor's test program: memory blocks and long strings.
+#pragma once
+#include <cstddef>
+
+void* LeakBytes(size_t count);
+char* LeakString(const char* text);
+void* FreedBytes();
+void ResizeTwice();

@@ -1,0 +1,37 @@
+// Small helpers of the setup tests: files, folders, times, registry, child processes.
+#pragma once
+#include <windows.h>
+#include <string>
+
+namespace setuptest {
+
+// A path of the build machine as the Windows programs see it.
+std::string HostPath(const char* unixPath);
+// A fresh, empty folder for one test (removed with its content by the destructor).
+class TempFolder {
+public:
+  explicit TempFolder(const std::string& name);
+  ~TempFolder();
+  const std::string& Path() const { return path_; }  // ends without "\"
+  std::string operator/(const std::string& name) const { return path_ + "\\" + name; }
+
+private:
+  std::string path_;
+};
+
+void RemoveTree(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);
+std::string ReadBytes(const std::string& path);
+bool DirExists(const std::string& path);
+// Sets the last-write time of a file to a local date and time.
+void SetModified(const std::string& path, int year, int month, int day, int hour = 12, int minute = 0);
+FILETIME Modified(const std::string& path);
+// A string value of the registry, or "<missing>".
+std::string RegString(HKEY root, const std::string& key, const std::string& name);
+void RegDeleteTree(HKEY root, const std::string& key);
+// Runs a console program and gives its standard output; ExitCode receives its exit code.
+std::string RunCapture(const std::string& commandLine, DWORD* ExitCode);
+// The folder of the running test program, ending in "\".
+std::string ProgramDir();
+
+}  // namespace setuptest
