@@ -123,7 +123,7 @@ void TDirectoryListBox::SetDirectory(const std::string& dir) {
   if (target.empty() || attr == INVALID_FILE_ATTRIBUTES || !(attr & FILE_ATTRIBUTE_DIRECTORY)) {
     DWORD code = GetLastError();
     if (attr != INVALID_FILE_ATTRIBUTES || code == 0) code = ERROR_PATH_NOT_FOUND;
-    throw EInOutError(Format(SInOutError, static_cast<int>(code)), static_cast<int>(code));
+    RaiseInOutError(code);
   }
   if (target == directory_) return;
   directory_ = target;

@@ -5,13 +5,6 @@
 #include "stdctrls.h"
 #include "sysutils.h"
 
-// A directory that cannot be entered.
-class EInOutError : public Exception {
-public:
-  EInOutError(std::string message, int errorCode) : Exception(std::move(message)), ErrorCode(errorCode) {}
-  int ErrorCode;
-};
-
 class TDirectoryListBox;
 class TDriveComboBox;
 
@@ -41,7 +34,7 @@ class TDirectoryListBox : public TListBox {
 public:
   explicit TDirectoryListBox(TComponent* owner);
   const std::string& Directory() const { return directory_; }
-  // Moves to dir (raises EInOutError when it cannot be entered); the file box follows.
+  // Moves to dir (raises the run-time's EInOutError when it cannot be entered); the file box follows.
   void SetDirectory(const std::string& dir);
   char Drive() const { return directory_.empty() ? '\0' : directory_[0]; }
   void SetDrive(char letter);  // moves to the root of that drive

@@ -149,6 +149,27 @@ void TForm::LoadDescription(const std::string& resource) {
                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                       DEFAULT_PITCH | FF_DONTCARE, Font.Name.c_str());
   CreateHandle();
+  if (ShowHint) AddHintTools();
+}
+
+void TForm::AddHintTools() {
+  hintWindow_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+  if (!hintWindow_) return;
+  for (TComponent* c : Components()) {
+    auto* control = dynamic_cast<TControl*>(c);
+    if (!control || !control->Handle()) continue;
+    std::string tip = GetShortHint(control->Hint);
+    if (tip.empty()) continue;
+    TOOLINFOA ti{};
+    ti.cbSize = TTTOOLINFOA_V2_SIZE;
+    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.hwnd = handle_;
+    ti.uId = reinterpret_cast<UINT_PTR>(control->Handle());
+    ti.lpszText = tip.data();
+    SendMessageA(hintWindow_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+  }
 }
 
 void TForm::LoadNode(const FormNode& node, TControl* parentControl, TComponent* parentComponent) {

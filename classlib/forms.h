@@ -51,6 +51,7 @@ public:
   TModalResult ShowModal();
   bool Modal() const { return modal_; }
   bool Active() const;  // the system's active window
+  HWND HintWindow() const { return hintWindow_; }
   void SetClientSize(int width, int height);
   void SetBounds(int left, int top, int width, int height) override;
   void BringToFront();
@@ -90,9 +91,11 @@ private:
   void CloseModal();
   bool CloseQuery();
   void ShowHelpFor(TControl* control);
+  void AddHintTools();
   friend class TApplication;
 
   HFONT font_ = nullptr;
+  HWND hintWindow_ = nullptr;  // the short hints' tooltip, when ShowHint is on
   int clientWidth_ = -1, clientHeight_ = -1;
   bool modal_ = false;
   bool destroyed_ = false;

@@ -9,5 +9,4 @@ inline constexpr const char SInvalidPropertyValue[] = "Invalid property value %s
 inline constexpr const char SWindowCreateFailed[] = "Error creating window %s";
 inline constexpr const char SCannotShowModal[] = "Cannot make a visible window modal";
 inline constexpr const char SScriptLeftFormOpen[] = "Scripted user left form %s open";
-inline constexpr const char SInOutError[] = "I/O error %d";
 inline constexpr const char SUnknownException[] = "Unknown exception";

@@ -1,6 +1,7 @@
 // The class library's user interface, driven through real windows.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 #include <memory>
 #include "eventrules.h"
 #include "extctrls.h"
@@ -329,6 +330,19 @@ TEST_F(Form, TheHintHandlerGetsTheLongHintOfTheControlUnderTheMouse) {
   Application->OnHint = nullptr;
 }
 
+TEST_F(Form, AFormWithHintsOnShowsTheShortHintsAsTips) {
+  ASSERT_NE(form->HintWindow(), nullptr);
+  EXPECT_EQ(SendMessageA(form->HintWindow(), TTM_GETTOOLCOUNT, 0, 0), 2);  // the edit and the list
+  char text[80] = {};
+  TOOLINFOA ti{};
+  ti.cbSize = TTTOOLINFOA_V2_SIZE;
+  ti.hwnd = form->Handle();
+  ti.uId = reinterpret_cast<UINT_PTR>(form->edtName->Handle());
+  ti.lpszText = text;
+  SendMessageA(form->HintWindow(), TTM_GETTEXTA, sizeof(text), reinterpret_cast<LPARAM>(&ti));
+  EXPECT_STREQ(text, "Name");
+}
+
 TEST_F(Form, PopupShortcutsActWhileTheirControlHasTheFocus) {
   form->Show();
   std::vector<std::string> ran;
@@ -446,7 +460,7 @@ TEST_F(Form, FileBoxListsTheDirectoryBoxsFolderUnderAMaskOfSeveralPatterns) {
     form->dlbDirs->SetDirectory(dir + "\\missing");
     FAIL() << "no error";
   } catch (const EInOutError& e) {
-    EXPECT_EQ(e.Message.rfind("I/O error ", 0), 0u);
+    EXPECT_TRUE(e.ErrorCode == ERROR_FILE_NOT_FOUND || e.ErrorCode == ERROR_PATH_NOT_FOUND) << e.ErrorCode;
   }
   EXPECT_EQ(changes, 1);
   form->flbFiles->ApplyFilePath(dir + "\\sub\\x.bmp");
