@@ -20,7 +20,7 @@ TBevelCut BevelFromWord(const std::string& w) {
 void EnsureCommonControls() {
   static bool done = false;
   if (done) return;
-  INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_UPDOWN_CLASS};
+  INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_UPDOWN_CLASS | ICC_PROGRESS_CLASS};
   InitCommonControlsEx(&icc);
   done = true;
 }
@@ -459,6 +459,51 @@ bool TTabControl::SetProperty(const std::string& name, const FormValue& v) {
     if (v.kind != FormValue::List) throw EFormDescError(Format(SInvalidPropertyValue, Name.c_str(), "Tabs"));
     initialTabs_ = v.list;
   } else if (name == "TabIndex") initialIndex_ = v.AsInt();
+  else return TControl::SetProperty(name, v);
+  return true;
+}
+
+// --- progress bar ----------------------------------------------------------------------------
+
+void TProgressBar::CreateParams(TCreateParams& p) {
+  EnsureCommonControls();
+  TControl::CreateParams(p);
+  p.ClassName = PROGRESS_CLASSA;
+}
+
+void TProgressBar::AfterCreate() {
+  SendMessageA(handle_, PBM_SETRANGE32, Min, Max);
+  SendMessageA(handle_, PBM_SETSTEP, Step, 0);
+  SendMessageA(handle_, PBM_SETPOS, initialPosition_, 0);
+}
+
+int TProgressBar::Position() const {
+  return handle_ ? static_cast<int>(SendMessageA(handle_, PBM_GETPOS, 0, 0)) : initialPosition_;
+}
+
+void TProgressBar::SetPosition(int position) {
+  initialPosition_ = position;
+  if (handle_) SendMessageA(handle_, PBM_SETPOS, position, 0);
+}
+
+void TProgressBar::SetRange(int min, int max) {
+  Min = min;
+  Max = max;
+  if (handle_) SendMessageA(handle_, PBM_SETRANGE32, min, max);
+}
+
+void TProgressBar::StepIt() {
+  if (handle_) {
+    SendMessageA(handle_, PBM_SETSTEP, Step, 0);
+    SendMessageA(handle_, PBM_STEPIT, 0, 0);
+  }
+}
+
+bool TProgressBar::SetProperty(const std::string& name, const FormValue& v) {
+  if (name == "Min") Min = v.AsInt();
+  else if (name == "Max") Max = v.AsInt();
+  else if (name == "Step") Step = v.AsInt();
+  else if (name == "Position") initialPosition_ = v.AsInt();
   else return TControl::SetProperty(name, v);
   return true;
 }

@@ -132,3 +132,23 @@ private:
   std::vector<std::string> initialTabs_;
   int initialIndex_ = 0;
 };
+
+class TProgressBar : public TControl {
+public:
+  explicit TProgressBar(TComponent* owner) : TControl(owner) {}
+  int Min = 0;
+  int Max = 100;
+  int Step = 10;
+  int Position() const;
+  void SetPosition(int position);
+  void SetRange(int min, int max);
+  void StepIt();  // Position + Step, wrapping to Min past Max as the system's bar does
+  bool SetProperty(const std::string& name, const FormValue& value) override;
+
+protected:
+  void CreateParams(TCreateParams& params) override;
+  void AfterCreate() override;
+
+private:
+  int initialPosition_ = 0;
+};

@@ -44,6 +44,7 @@ void EnsureStandardClasses() {
   RegisterControl<TSpinEdit>("TSpinEdit");
   RegisterControl<TStatusBar>("TStatusBar");
   RegisterControl<TTabControl>("TTabControl");
+  RegisterControl<TProgressBar>("TProgressBar");
   RegisterControl<TFileListBox>("TFileListBox");
   RegisterControl<TDirectoryListBox>("TDirectoryListBox");
   RegisterControl<TDriveComboBox>("TDriveComboBox");

@@ -38,6 +38,7 @@ public:
     Bind(dcbDrive, "dcbDrive");
     Bind(sbStatus, "sbStatus");
     Bind(pmItems, "pmItems");
+    Bind(pbProgress, "pbProgress");
     OnCreate = [this](TObject*) { Log.push_back("create"); };
     OnShow = [this](TObject*) { Log.push_back("show"); };
     OnClose = [this](TObject*, TCloseAction&) { Log.push_back("close"); };
@@ -61,6 +62,7 @@ public:
   TDriveComboBox* dcbDrive;
   TStatusBar* sbStatus;
   TPopupMenu* pmItems;
+  TProgressBar* pbProgress;
   std::vector<std::string> Log;
   std::vector<std::string>* DestroyLog = nullptr;
 };
@@ -423,6 +425,16 @@ TEST_F(Form, SpeedButtonsToggleByGroup) {
   form->sbtnToggle->SetEnabled(false);
   Click(form->sbtnToggle);
   EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Form, ProgressBarStepsWithinItsRange) {
+  EXPECT_EQ(form->pbProgress->Position(), 0);
+  form->pbProgress->StepIt();
+  form->pbProgress->StepIt();
+  EXPECT_EQ(form->pbProgress->Position(), 10);
+  form->pbProgress->SetRange(0, 3);
+  form->pbProgress->SetPosition(2);
+  EXPECT_EQ(form->pbProgress->Position(), 2);
 }
 
 TEST_F(Form, ListBoxSelectionFocusedRowAndTopRow) {

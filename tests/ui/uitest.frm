@@ -168,6 +168,14 @@ object fmUiTest: TfmUiTest
     Height = 21
     DirList = dlbDirs
   end
+  object pbProgress: TProgressBar
+    Left = 330
+    Top = 260
+    Width = 150
+    Height = 16
+    Max = 20
+    Step = 5
+  end
   object sbStatus: TStatusBar
     Height = 19
     Align = alBottom
