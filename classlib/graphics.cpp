@@ -1,0 +1,371 @@
+#include "graphics.h"
+#include "rtlconsts.h"
+#include <algorithm>
+#include <cctype>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <utility>
+// libjpeg's header needs size_t and FILE declared first.
+#include <jpeglib.h>
+#include <jerror.h>
+
+EJPEG::EJPEG(int code) : Exception(Format(SJPEGError, code)), ErrorCode(code) {}
+
+namespace {
+
+// Memory libjpeg may take for its own work buffers (progressive coefficient arrays and the
+// like); without backing store a larger demand fails with a JPEG error instead of growing.
+constexpr long MaxDecoderMemory = 512L << 20;
+
+std::string LowerExtension(const std::string& fileName) {
+  size_t slash = fileName.find_last_of("\\/:");
+  size_t dot = fileName.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  std::string ext = fileName.substr(dot + 1);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext;
+}
+
+BITMAPINFOHEADER Header24(int width, int height) {
+  BITMAPINFOHEADER h{};
+  h.biSize = sizeof(h);
+  h.biWidth = width;
+  h.biHeight = height;
+  h.biPlanes = 1;
+  h.biBitCount = 24;
+  h.biCompression = BI_RGB;
+  h.biSizeImage = static_cast<DWORD>(TBitmap::RowBytesFor(width)) * static_cast<DWORD>(height);
+  return h;
+}
+
+uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t Get32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+[[noreturn]] void InvalidBitmap() { throw EInvalidGraphic(SInvalidBitmap); }
+
+// Reads a whole file; files larger than any acceptable bitmap are refused unread.
+std::vector<uint8_t> ReadWholeFile(const std::string& fileName) {
+  HANDLE h = CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) throw EFOpenError(Format(SFOpenError, fileName.c_str()));
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(h, &size) || static_cast<uint64_t>(size.QuadPart) > 2 * MaxPictureBytes) {
+    CloseHandle(h);
+    InvalidBitmap();
+  }
+  std::vector<uint8_t> data;
+  try {
+    data.resize(static_cast<size_t>(size.QuadPart));
+  } catch (const std::bad_alloc&) {
+    CloseHandle(h);
+    throw EInvalidGraphic(SPictureOutOfMemory);
+  }
+  size_t done = 0;
+  while (done < data.size()) {
+    DWORD chunk = static_cast<DWORD>(std::min<size_t>(data.size() - done, 1u << 24)), got = 0;
+    if (!ReadFile(h, data.data() + done, chunk, &got, nullptr) || got == 0) break;
+    done += got;
+  }
+  CloseHandle(h);
+  data.resize(done);
+  return data;
+}
+
+}  // namespace
+
+// ---- TBitmap ----
+
+int TBitmap::RowBytesFor(int width) { return ((width * 3) + 3) & ~3; }
+
+bool TBitmap::SizeAllowed(int64_t width, int64_t height) {
+  if (width <= 0 || height <= 0) return false;
+  if (width > 0x7FFFFFF || height > 0x7FFFFFF) return false;
+  uint64_t row = (static_cast<uint64_t>(width) * 3 + 3) & ~uint64_t(3);
+  return row * static_cast<uint64_t>(height) <= MaxPictureBytes;
+}
+
+bool TBitmap::TryAllocate(int width, int height) noexcept {
+  if (!SizeAllowed(width, height)) return false;
+  try {
+    std::vector<uint8_t> bits(static_cast<size_t>(RowBytesFor(width)) * static_cast<size_t>(height));
+    bits_.swap(bits);
+  } catch (...) {
+    return false;
+  }
+  width_ = width;
+  height_ = height;
+  return true;
+}
+
+void TBitmap::SetSize(int width, int height) {
+  if (width == 0 || height == 0) {
+    width_ = height_ = 0;
+    bits_.clear();
+    return;
+  }
+  if (!SizeAllowed(width, height)) InvalidBitmap();
+  if (!TryAllocate(width, height)) throw EInvalidGraphic(SPictureOutOfMemory);
+}
+
+void TBitmap::Swap(TBitmap& other) noexcept {
+  std::swap(width_, other.width_);
+  std::swap(height_, other.height_);
+  bits_.swap(other.bits_);
+}
+
+uint8_t* TBitmap::ScanLine(int y) {
+  return bits_.data() + static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(RowBytes());
+}
+
+const uint8_t* TBitmap::ScanLine(int y) const {
+  return bits_.data() + static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(RowBytes());
+}
+
+COLORREF TBitmap::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return CLR_INVALID;
+  const uint8_t* p = ScanLine(y) + x * 3;
+  return RGB(p[2], p[1], p[0]);
+}
+
+void TBitmap::Assign(const TGraphic& source) {
+  if (&source == this) return;
+  const TBitmap& from = source.AsBitmap();
+  std::vector<uint8_t> bits = from.bits_;
+  bits_.swap(bits);
+  width_ = from.width_;
+  height_ = from.height_;
+}
+
+void TBitmap::Draw(HDC dc, const RECT& rect) const {
+  if (Empty()) return;
+  BITMAPINFO info{};
+  info.bmiHeader = Header24(width_, height_);
+  StretchDIBits(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, 0, 0,
+                width_, height_, bits_.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+HBITMAP TBitmap::CreateHandle() const {
+  if (Empty()) return nullptr;
+  BITMAPINFO info{};
+  info.bmiHeader = Header24(width_, height_);
+  void* bits = nullptr;
+  HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (section) std::memcpy(bits, bits_.data(), bits_.size());
+  return section;
+}
+
+void TBitmap::LoadFromFile(const std::string& fileName) { LoadFromBytes(ReadWholeFile(fileName)); }
+
+// Checks the file's headers against its real size, then lets GDI translate the pixels of
+// whatever depth and compression into a 24-bit section.
+void TBitmap::LoadFromBytes(const std::vector<uint8_t>& file) {
+  const uint64_t size = file.size();
+  const uint8_t* p = file.data();
+  if (size < 14 + 12 || p[0] != 'B' || p[1] != 'M') InvalidBitmap();
+  const uint32_t offBits = Get32(p + 10);
+  const uint32_t headerSize = Get32(p + 14);
+  if (headerSize < 12 || 14 + uint64_t(headerSize) > size) InvalidBitmap();
+
+  BITMAPINFOHEADER h{};
+  h.biSize = sizeof(h);
+  bool core = headerSize < 40;
+  if (core) {
+    if (headerSize != 12) InvalidBitmap();
+    h.biWidth = Get16(p + 18);
+    h.biHeight = Get16(p + 20);
+    h.biPlanes = Get16(p + 22);
+    h.biBitCount = Get16(p + 24);
+    h.biCompression = BI_RGB;
+  } else {
+    h.biWidth = static_cast<LONG>(Get32(p + 18));
+    h.biHeight = static_cast<LONG>(Get32(p + 22));
+    h.biPlanes = Get16(p + 26);
+    h.biBitCount = Get16(p + 28);
+    h.biCompression = Get32(p + 30);
+    h.biSizeImage = Get32(p + 34);
+    h.biClrUsed = Get32(p + 46);
+  }
+  const int bpp = h.biBitCount;
+  const int64_t width = h.biWidth;
+  const int64_t height = h.biHeight < 0 ? -int64_t(h.biHeight) : int64_t(h.biHeight);
+  if (h.biPlanes != 1 || !SizeAllowed(width, height)) InvalidBitmap();
+  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) InvalidBitmap();
+  switch (h.biCompression) {
+    case BI_RGB: break;
+    case BI_RLE8: if (bpp != 8 || h.biHeight < 0) InvalidBitmap(); break;
+    case BI_RLE4: if (bpp != 4 || h.biHeight < 0) InvalidBitmap(); break;
+    case BI_BITFIELDS: if (bpp != 16 && bpp != 32) InvalidBitmap(); break;
+    default: InvalidBitmap();
+  }
+
+  // Colour table (or the three masks of a bit-field bitmap) after the header.
+  uint64_t tablePos = 14 + uint64_t(headerSize);
+  uint32_t masks[3] = {0, 0, 0};
+  if (h.biCompression == BI_BITFIELDS) {
+    uint64_t maskPos = headerSize >= 52 ? 14 + 40 : tablePos;
+    if (maskPos + 12 > size) InvalidBitmap();
+    for (int i = 0; i < 3; ++i) masks[i] = Get32(p + maskPos + 4 * i);
+    if (headerSize < 52) tablePos += 12;
+  }
+  uint32_t colours = 0;
+  if (bpp <= 8) {
+    colours = h.biClrUsed ? h.biClrUsed : (1u << bpp);
+    if (colours > (1u << bpp)) InvalidBitmap();
+  }
+  const uint64_t entry = core ? 3 : 4;
+  if (tablePos + uint64_t(colours) * entry > size) InvalidBitmap();
+
+  uint64_t pixelPos = offBits;
+  if (pixelPos < tablePos + uint64_t(colours) * entry || pixelPos >= size)
+    pixelPos = tablePos + uint64_t(colours) * entry;
+  if (pixelPos >= size) InvalidBitmap();
+  const uint64_t available = size - pixelPos;
+  if (h.biCompression == BI_RLE8 || h.biCompression == BI_RLE4) {
+    // The decoder stops at the size it is given: never more than the file holds.
+    if (h.biSizeImage == 0 || h.biSizeImage > available) h.biSizeImage = static_cast<DWORD>(available);
+  } else {
+    uint64_t stride = ((uint64_t(width) * bpp + 31) / 32) * 4;
+    if (stride * uint64_t(height) > available) InvalidBitmap();
+    h.biSizeImage = 0;
+  }
+  h.biClrUsed = colours;
+  h.biClrImportant = 0;
+
+  std::vector<uint8_t> info(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
+  std::memcpy(info.data(), &h, sizeof(h));
+  uint8_t* table = info.data() + sizeof(h);
+  if (h.biCompression == BI_BITFIELDS) {
+    std::memcpy(table, masks, sizeof(masks));
+  } else {
+    for (uint32_t i = 0; i < colours; ++i) {
+      const uint8_t* c = p + tablePos + i * entry;
+      RGBQUAD q{c[0], c[1], c[2], 0};
+      std::memcpy(table + i * sizeof(RGBQUAD), &q, sizeof(q));
+    }
+  }
+
+  const int w = static_cast<int>(width), hgt = static_cast<int>(height);
+  TBitmap result;
+  if (!result.TryAllocate(w, hgt)) throw EInvalidGraphic(SPictureOutOfMemory);
+  BITMAPINFO target{};
+  target.bmiHeader = Header24(w, hgt);
+  void* sectionBits = nullptr;
+  HBITMAP section = CreateDIBSection(nullptr, &target, DIB_RGB_COLORS, &sectionBits, nullptr, 0);
+  if (!section) throw EInvalidGraphic(SPictureOutOfMemory);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, section);
+  int lines = SetDIBitsToDevice(dc, 0, 0, w, hgt, 0, 0, 0, hgt, p + pixelPos,
+                                reinterpret_cast<BITMAPINFO*>(info.data()), DIB_RGB_COLORS);
+  GdiFlush();
+  if (lines > 0) std::memcpy(result.bits_.data(), sectionBits, result.bits_.size());
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(section);
+  if (lines <= 0) InvalidBitmap();
+  Swap(result);
+}
+
+void TBitmap::SaveToFile(const std::string& fileName) const {
+  BITMAPINFOHEADER info = Header24(width_, height_);
+  if (Empty()) info.biSizeImage = 0;
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;  // "BM"
+  file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  file.bfSize = file.bfOffBits + static_cast<DWORD>(bits_.size());
+
+  HANDLE h = CreateFileA(fileName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) throw EFCreateError(Format(SFCreateError, fileName.c_str()));
+  auto put = [&](const void* data, size_t n) {
+    const uint8_t* q = static_cast<const uint8_t*>(data);
+    while (n > 0) {
+      DWORD chunk = static_cast<DWORD>(std::min<size_t>(n, 1u << 24)), wrote = 0;
+      if (!WriteFile(h, q, chunk, &wrote, nullptr) || wrote == 0) return false;
+      q += wrote;
+      n -= wrote;
+    }
+    return true;
+  };
+  bool ok = put(&file, sizeof(file)) && put(&info, sizeof(info)) && put(bits_.data(), bits_.size());
+  ok = CloseHandle(h) && ok;
+  if (!ok) throw EWriteError(SWriteError);
+}
+
+// ---- TJPEGImage ----
+
+namespace {
+struct ErrorManager {
+  jpeg_error_mgr pub;
+  std::jmp_buf jump;
+};
+
+// libjpeg must never return to its caller after an error, nor end the process: jump back to
+// the decoder's frame, which holds no C++ object with a destructor.
+void ErrorExit(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1); }
+void QuietMessage(j_common_ptr) {}
+}  // namespace
+
+struct JpegDecoder {
+  // 0 when target holds the picture, else libjpeg's message number.
+  static int Decode(FILE* file, TBitmap& target) noexcept {
+    jpeg_decompress_struct cinfo;
+    ErrorManager err;
+    cinfo.err = jpeg_std_error(&err.pub);
+    err.pub.error_exit = ErrorExit;
+    err.pub.output_message = QuietMessage;
+    if (setjmp(err.jump)) {
+      int code = err.pub.msg_code;
+      jpeg_destroy_decompress(&cinfo);
+      return code ? code : JERR_BAD_STATE;
+    }
+    jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = MaxDecoderMemory;
+    jpeg_stdio_src(&cinfo, file);
+    jpeg_read_header(&cinfo, TRUE);
+    // Refuse what the header claims before libjpeg allocates anything for it.
+    if (!TBitmap::SizeAllowed(cinfo.image_width, cinfo.image_height))
+      ERREXIT1(&cinfo, JERR_IMAGE_TOO_BIG, JPEG_MAX_DIMENSION);
+    cinfo.out_color_space = JCS_EXT_BGR;
+    cinfo.scale_num = cinfo.scale_denom = 1;
+    jpeg_start_decompress(&cinfo);
+    if (!target.TryAllocate(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height)))
+      ERREXIT1(&cinfo, JERR_OUT_OF_MEMORY, 0);
+    while (cinfo.output_scanline < cinfo.output_height) {
+      JSAMPROW row = target.ScanLine(static_cast<int>(cinfo.output_scanline));
+      if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) break;
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return 0;
+  }
+};
+
+void TJPEGImage::LoadFromFile(const std::string& fileName) {
+  FILE* file = std::fopen(fileName.c_str(), "rb");
+  if (!file) throw EFOpenError(Format(SFOpenError, fileName.c_str()));
+  TBitmap decoded;
+  int code = JpegDecoder::Decode(file, decoded);
+  std::fclose(file);
+  if (code != 0) throw EJPEG(code);
+  bitmap_.Swap(decoded);
+}
+
+// ---- TPicture ----
+
+void TPicture::LoadFromFile(const std::string& fileName) {
+  std::string ext = LowerExtension(fileName);
+  std::unique_ptr<TGraphic> graphic;
+  if (ext == "bmp")
+    graphic = std::make_unique<TBitmap>();
+  else if (ext == "jpg" || ext == "jpeg")
+    graphic = std::make_unique<TJPEGImage>();
+  else
+    throw EInvalidGraphic(Format(SUnknownExtension, ext.c_str()));
+  graphic->LoadFromFile(fileName);
+  graphic_ = std::move(graphic);
+}

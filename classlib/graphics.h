@@ -1,0 +1,118 @@
+// Pictures: 24-bit bitmaps, JPEG images decoded through libjpeg, and a picture holder that
+// picks the decoder by the file's extension.
+#pragma once
+#include <windows.h>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+#include "object.h"
+#include "stringlist.h"
+#include "sysutils.h"
+
+// The picture layer's own error texts (the file errors are the class library's own:
+// EFOpenError "Cannot open file %s", EFCreateError "Cannot create file %s", EWriteError).
+inline constexpr const char SJPEGError[] = "JPEG error #%d";
+inline constexpr const char SInvalidBitmap[] = "Bitmap image is not valid";
+inline constexpr const char SUnknownExtension[] = "Unknown picture file extension (.%s)";
+inline constexpr const char SPictureOutOfMemory[] = "Out of memory while creating bitmap";
+
+class EInvalidGraphic : public Exception {
+public:
+  using Exception::Exception;
+};
+// A libjpeg failure; `ErrorCode` is the decoder's message number.
+class EJPEG : public Exception {
+public:
+  explicit EJPEG(int code);
+  int ErrorCode;
+};
+
+// Largest picture accepted: the 24-bit pixel store of a decoded or loaded picture may not
+// exceed this many bytes (about 9000 x 9000 pixels), whatever the file claims.
+inline constexpr uint64_t MaxPictureBytes = uint64_t(256) << 20;
+
+class TBitmap;
+
+class TGraphic : public TObject {
+public:
+  virtual void LoadFromFile(const std::string& fileName) = 0;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  bool Empty() const { return Width() == 0 || Height() == 0; }
+  // Paints the picture scaled into rect.
+  virtual void Draw(HDC dc, const RECT& rect) const = 0;
+  // The picture as 24-bit pixels.
+  virtual const TBitmap& AsBitmap() const = 0;
+};
+
+// A 24-bit device-independent bitmap kept in memory as the rows of a Windows bitmap file:
+// bottom row first, blue-green-red, each row padded to 4 bytes.
+class TBitmap : public TGraphic {
+public:
+  TBitmap() = default;
+  // Reads a Windows bitmap file of any of the usual depths (1, 4, 8, 16, 24, 32 bits, RLE,
+  // bit fields) and keeps it as 24-bit pixels.
+  void LoadFromFile(const std::string& fileName) override;
+  // Writes a 24-bit Windows bitmap file, replacing any file of that name.
+  void SaveToFile(const std::string& fileName) const;
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  void Draw(HDC dc, const RECT& rect) const override;
+  const TBitmap& AsBitmap() const override { return *this; }
+  // A new 24-bit GDI section holding the pixels, owned by the caller (for image controls);
+  // nullptr for an empty picture or when the system refuses it.
+  HBITMAP CreateHandle() const;
+
+  void Assign(const TGraphic& source);
+  // Makes an all-black picture of the given size; raises for absurd sizes.
+  void SetSize(int width, int height);
+  // Row y counted from the top.
+  uint8_t* ScanLine(int y);
+  const uint8_t* ScanLine(int y) const;
+  COLORREF Pixel(int x, int y) const;
+  int RowBytes() const { return RowBytesFor(width_); }
+  void Swap(TBitmap& other) noexcept;
+
+  // Bytes of one padded 24-bit row, and whether a picture of that size may be held.
+  static int RowBytesFor(int width);
+  static bool SizeAllowed(int64_t width, int64_t height);
+
+private:
+  friend struct JpegDecoder;
+  bool TryAllocate(int width, int height) noexcept;
+  void LoadFromBytes(const std::vector<uint8_t>& file);
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint8_t> bits_;
+};
+
+// A JPEG picture: decoded at full size into 24-bit pixels when loaded.
+class TJPEGImage : public TGraphic {
+public:
+  // Raises EJPEG with libjpeg's message number for a file it cannot decode; the picture
+  // held before stays.
+  void LoadFromFile(const std::string& fileName) override;
+  int Width() const override { return bitmap_.Width(); }
+  int Height() const override { return bitmap_.Height(); }
+  void Draw(HDC dc, const RECT& rect) const override { bitmap_.Draw(dc, rect); }
+  const TBitmap& AsBitmap() const override { return bitmap_; }
+
+private:
+  TBitmap bitmap_;
+};
+
+// Holds one picture of the kind its file's extension names.
+class TPicture : public TObject {
+public:
+  // "bmp" is read as a bitmap, "jpg" and "jpeg" as JPEG (without regard to case); any other
+  // extension raises EInvalidGraphic. On failure the picture held before stays.
+  void LoadFromFile(const std::string& fileName);
+  TGraphic* Graphic() const { return graphic_.get(); }
+  void Clear() { graphic_.reset(); }
+  int Width() const { return graphic_ ? graphic_->Width() : 0; }
+  int Height() const { return graphic_ ? graphic_->Height() : 0; }
+
+private:
+  std::unique_ptr<TGraphic> graphic_;
+};

@@ -1,0 +1,180 @@
+#include "appexec.h"
+#include <vector>
+
+namespace {
+
+// TAppExec's texts.
+constexpr const char SNoError[] = "Pas d'erreur";
+// For a failed start the table has nothing to say about and the system has no message for.
+constexpr const char SSystemErrorCode[] = "Erreur système %d";
+
+struct LoaderText {
+  int code;
+  const char* text;
+};
+// The program loader's error numbers.
+const LoaderText LoaderTexts[] = {
+    {-1, "Pas d'exécution"},
+    {0, "Système dépassé en capacité mémoire, exécutable corrompu, ou réallocations invalides"},
+    {2, "Fichier non trouvé"},
+    {3, "Chemin non trouvé"},
+    {5, "Tentative de liaison dynamique à une tâche, ou erreur de partage, ou erreur de protection réseau"},
+    {6, "Librairie nécessitant des segments de données séparés pour chaque tâche"},
+    {8, "Mémoire insuffisante pour démarrer l'application"},
+    {10, "Version de Windows incorrecte"},
+    {11, "Exécutable invalide, application non Windows, ou erreur dans l'image du fichier .EXE"},
+    {12, "Application écrite pour un système d'exploitation différent"},
+    {13, "Application écrite pour MS-DOS 4.0"},
+    {14, "Type d'exécutable inconnu"},
+    {15, "Tentative de chargement d'une application en mode réel (développée pour une version antérieure de Windows)"},
+    {16, "Tentative de chargement d'une seconde instance d'un exécutable contenant plusieurs segments de données non marqués en lecture seule"},
+    {19, "Tentative de chargement d'un exécutable compressé. Le fichier doit être décompressé avant de pouvoir être chargé"},
+    {20, "Fichier Dynamic-link library (DLL) invalide. Une des DLLs requises pour exécuter cette application est corrompue"},
+    {21, "Application nécessitant des extensions 32-bit"},
+};
+
+std::string SystemMessage(DWORD code) {
+  char* buffer = nullptr;
+  DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                           nullptr, code, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
+  std::string s = n && buffer ? std::string(buffer, n) : std::string();
+  if (buffer) LocalFree(buffer);
+  s = TrimRight(s);
+  return s;
+}
+
+bool HasPathPart(const std::string& name) { return name.find_first_of("\\/:") != std::string::npos; }
+
+bool IsFile(const std::string& path) {
+  DWORD a = GetFileAttributesA(path.c_str());
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string DirOf(const std::string& path) {
+  size_t p = path.find_last_of("\\/:");
+  return p == std::string::npos ? std::string() : path.substr(0, p + 1);
+}
+
+std::string WithSlash(std::string dir) {
+  if (!dir.empty() && dir.back() != '\\' && dir.back() != '/' && dir.back() != ':') dir += '\\';
+  return dir;
+}
+
+// The file the system would take for the first word of a command line, found in its usual
+// order (the program's own directory, the current directory, the system directories, PATH);
+// ".exe" is added to a name without extension. Empty when there is none.
+std::string FindProgram(const std::string& name) {
+  std::vector<std::string> names{name};
+  if (ExtractFileExt(name).empty()) names.push_back(name + ".exe");
+  auto first = [&](const std::string& dir) -> std::string {
+    for (const std::string& n : names)
+      if (IsFile(dir + n)) return dir + n;
+    return {};
+  };
+  if (HasPathPart(name)) return first("");
+
+  std::vector<std::string> dirs;
+  char buf[MAX_PATH + 1];
+  DWORD n = GetModuleFileNameA(nullptr, buf, sizeof(buf));
+  if (n > 0 && n < sizeof(buf)) dirs.push_back(DirOf(std::string(buf, n)));
+  dirs.push_back("");  // the current directory
+  if (GetSystemDirectoryA(buf, sizeof(buf))) dirs.push_back(WithSlash(buf));
+  if (GetWindowsDirectoryA(buf, sizeof(buf))) dirs.push_back(WithSlash(buf));
+  DWORD len = GetEnvironmentVariableA("PATH", nullptr, 0);
+  if (len > 0) {
+    std::string path(len, '\0');
+    path.resize(GetEnvironmentVariableA("PATH", path.data(), len));
+    size_t start = 0;
+    while (start <= path.size()) {
+      size_t end = path.find(';', start);
+      if (end == std::string::npos) end = path.size();
+      std::string dir = Trim(path.substr(start, end - start));
+      if (!dir.empty()) dirs.push_back(WithSlash(dir));
+      start = end + 1;
+    }
+  }
+  for (const std::string& dir : dirs) {
+    std::string found = first(dir);
+    if (!found.empty()) return found;
+  }
+  return {};
+}
+
+}  // namespace
+
+TAppExec::TAppExec(TComponent* owner) : TComponent(owner), exeParams_(new TStringList) {}
+
+TAppExec::~TAppExec() { delete exeParams_; }
+
+void TAppExec::SetExeParams(const TStringList& value) {
+  if (&value != exeParams_) exeParams_->Assign(value);
+}
+
+void TAppExec::SetExePath(const std::string& value) {
+  if (value == exePath_) return;
+  exePath_ = value;
+  bool root = exePath_ == "\\" || (exePath_.size() == 3 && exePath_[1] == ':' && exePath_[2] == '\\');
+  if (!root && !exePath_.empty() && exePath_.back() == '\\') exePath_.pop_back();
+}
+
+void TAppExec::SetWindowState(TWindowState value) {
+  if (value == windowState_) return;
+  switch (value) {
+    case wsNormal: showCmd_ = SW_SHOWNORMAL; break;
+    case wsMinimized: showCmd_ = SW_SHOWMINIMIZED; break;
+    case wsMaximized: showCmd_ = SW_SHOWMAXIMIZED; break;
+  }
+  windowState_ = value;
+}
+
+std::string TAppExec::CommandLine() const {
+  std::string line = ExeName;
+  for (int i = 0; i < exeParams_->Count(); ++i) line += " " + exeParams_->Strings(i);
+  return line;
+}
+
+std::string TAppExec::LoaderErrorText(int errNo) {
+  if (errNo >= 32) return SNoError;
+  for (const LoaderText& t : LoaderTexts)
+    if (t.code == errNo) return t.text;
+  return {};
+}
+
+void TAppExec::Execute() {
+  std::string line = CommandLine();
+
+  if (ChangeDir && !exePath_.empty() && !SetCurrentDirectoryA(exePath_.c_str()))
+    throw EAppExecChDir(SystemMessage(GetLastError()));
+
+  // The program is found here and named to the system separately, so that a name with blanks
+  // ("C:\Program Files\...") is never split at its first blank; the started program still sees
+  // the unquoted command line.
+  std::string program = FindProgram(ExeName);
+  std::vector<char> buffer(line.begin(), line.end());
+  buffer.push_back('\0');
+
+  STARTUPINFOA si{};
+  si.cb = sizeof(si);
+  si.dwFlags = STARTF_USESHOWWINDOW;
+  si.wShowWindow = showCmd_;
+  PROCESS_INFORMATION pi{};
+  BOOL ok = CreateProcessA(ExeName.empty() ? nullptr : program.empty() ? ExeName.c_str() : program.c_str(), buffer.data(), nullptr, nullptr,
+                           FALSE, CREATE_NEW_CONSOLE | NORMAL_PRIORITY_CLASS, nullptr, nullptr, &si, &pi);
+  if (!ok) {
+    errNo_ = static_cast<int>(GetLastError());
+    std::string text = GetErrorText();
+    // The table speaks of the old loader, whose numbers from 32 on meant success: such a
+    // failure, or one the table does not know, carries the system's own message.
+    if (errNo_ >= 32 || text.empty()) {
+      text = SystemMessage(static_cast<DWORD>(errNo_));
+      if (text.empty()) text = Format(SSystemErrorCode, errNo_);
+    }
+    throw EAppExecWinExec(text);
+  }
+  if (Wait) {
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    errNo_ = 0;
+  }
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+}

@@ -1,0 +1,60 @@
+// TAppExec: starts a program from a name and a list of parameters, optionally after changing
+// the current directory, and optionally waits until it has ended.
+#pragma once
+#include <windows.h>
+#include <string>
+#include "component.h"
+#include "stringlist.h"
+#include "sysutils.h"
+
+class EAppExec : public Exception {
+public:
+  using Exception::Exception;
+};
+class EAppExecChDir : public EAppExec {
+public:
+  using EAppExec::EAppExec;
+};
+class EAppExecWinExec : public EAppExec {
+public:
+  using EAppExec::EAppExec;
+};
+
+#ifndef PAVORA_WINDOW_STATE_DEFINED
+#define PAVORA_WINDOW_STATE_DEFINED
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+#endif
+
+class TAppExec : public TComponent {
+public:
+  explicit TAppExec(TComponent* owner = nullptr);
+  ~TAppExec() override;
+
+  // Starts the program; raises EAppExecChDir or EAppExecWinExec.
+  void Execute();
+  // The loader table's text for the current ErrNo (French, CP1252).
+  std::string GetErrorText() const { return LoaderErrorText(errNo_); }
+  static std::string LoaderErrorText(int errNo);
+
+  bool ChangeDir = true;
+  int ErrNo() const { return errNo_; }
+  std::string ExeName;
+  TStringList* ExeParams() const { return exeParams_; }
+  void SetExeParams(const TStringList& value);
+  const std::string& ExePath() const { return exePath_; }
+  void SetExePath(const std::string& value);
+  bool Wait = false;
+  TWindowState WindowState() const { return windowState_; }
+  void SetWindowState(TWindowState value);
+  WORD ShowCmd() const { return showCmd_; }
+
+  // The command line the started program sees: ExeName, then " " and each parameter.
+  std::string CommandLine() const;
+
+private:
+  int errNo_ = -1;
+  std::string exePath_;
+  TStringList* exeParams_;
+  TWindowState windowState_ = wsNormal;
+  WORD showCmd_ = SW_SHOWNORMAL;
+};

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+#include "appexec.h"
+#include "fd_com.h"
+#include "fixtures.h"
+#include "graphics.h"
+#include "sysutils.h"
+
+namespace {
+const char VelmoraKey[] = "Software\\Orvanis\\Velmora";
+const std::string DesktopKey = "Control Panel\\desktop";
+
+std::string Value(const std::string& key, const std::string& name) {
+  HKEY h;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return "<missing>";
+  char buf[4096];
+  DWORD size = sizeof(buf);
+  LONG r = RegQueryValueExA(h, name.empty() ? nullptr : name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size);
+  RegCloseKey(h);
+  if (r != ERROR_SUCCESS) return "<missing>";
+  return std::string(buf, size && buf[size - 1] == '\0' ? size - 1 : size);
+}
+
+void Set(const std::string& key, const std::string& name, const std::string& value) {
+  HKEY h;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr), ERROR_SUCCESS);
+  RegSetValueExA(h, name.empty() ? nullptr : name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                 static_cast<DWORD>(value.size() + 1));
+  RegCloseKey(h);
+}
+
+std::string ListKey(const std::string& name) { return std::string(VelmoraKey) + "\\" + name; }
+
+// Runs the runner with a command line of our own; its exit code and what it wrote to stderr.
+int RunCaptured(const std::string& program, const std::string& commandLine, std::string& errors) {
+  SECURITY_ATTRIBUTES sa{sizeof(sa), nullptr, TRUE};
+  HANDLE readEnd, writeEnd;
+  CreatePipe(&readEnd, &writeEnd, &sa, 0);
+  SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOA si{};
+  si.cb = sizeof(si);
+  si.dwFlags = STARTF_USESTDHANDLES;
+  si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  si.hStdOutput = writeEnd;
+  si.hStdError = writeEnd;
+  PROCESS_INFORMATION pi{};
+  std::string line = commandLine;
+  BOOL ok = CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+  CloseHandle(writeEnd);
+  if (!ok) {
+    CloseHandle(readEnd);
+    return -1;
+  }
+  char buf[512];
+  DWORD got;
+  while (ReadFile(readEnd, buf, sizeof(buf), &got, nullptr) && got) errors.append(buf, got);
+  CloseHandle(readEnd);
+  WaitForSingleObject(pi.hProcess, INFINITE);
+  DWORD code = 0;
+  GetExitCodeProcess(pi.hProcess, &code);
+  CloseHandle(pi.hProcess);
+  CloseHandle(pi.hThread);
+  return static_cast<int>(code);
+}
+
+// The settings keys of the program's ten lists, which the runner works on.
+void DeleteProgramListKeys() {
+  for (const char* name : {"Startup", "SoundShutDown", "Wait", "ShutDown", "WallPaper", "SoundStartUp", "Saver",
+                           "CursorArrow", "CursorWait", "CursorAppStartin"})
+    RegDeleteTreeA(HKEY_CURRENT_USER, (std::string(VelmoraKey) + "\\" + name).c_str());
+}
+
+class QuilletTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    DeleteProgramListKeys();
+    wallpaper_ = Value(DesktopKey, "WallPaper");
+    startSound_ = Value(StartKey, "");
+  }
+  void TearDown() override {
+    DeleteProgramListKeys();
+    Set(DesktopKey, "WallPaper", wallpaper_ == "<missing>" ? "" : wallpaper_);
+    Set(StartKey, "", startSound_ == "<missing>" ? "" : startSound_);
+  }
+  std::string PlaceRunner(const ScratchDir& dir) {
+    std::string runner = dir / "Quillet.exe";
+    EXPECT_TRUE(CopyOver(HostPath(QUILLET_FILE), runner));
+    return runner;
+  }
+  const std::string StartKey = "AppEvents\\Schemes\\Apps\\.Default\\SystemStart\\.Current";
+  std::string wallpaper_, startSound_;
+};
+
+void WriteList(const std::string& file, const std::vector<std::string>& entries) {
+  std::string text;
+  for (const auto& e : entries) text += e + "\r\n";
+  WriteFileBytes(file, text);
+}
+}  // namespace
+
+TEST_F(QuilletTest, AnythingButChangeGetsUsage) {
+  ScratchDir dir("quilletusage");
+  std::string runner = PlaceRunner(dir);
+  for (const char* line : {"Quillet.exe", "Quillet.exe /X", "Quillet.exe /CHANGE more", "Quillet.exe CHANGE"}) {
+    std::string errors;
+    EXPECT_EQ(RunCaptured(runner, line, errors), 2) << line;
+    EXPECT_NE(errors.find("Usage: Quillet.exe /CHANGE"), std::string::npos) << line;
+  }
+  EXPECT_FALSE(PathExists(dir / "WallPaper.dat"));
+}
+
+TEST_F(QuilletTest, ChangeMovesEveryActiveDueListOn) {
+  ScratchDir dir("quilletchange");
+  std::string runner = PlaceRunner(dir);
+  const std::string a = dir / "a.bmp", b = dir / "b.jpg", c = dir / "c.bmp";
+  WriteJpeg(b, 12, 10, [](int, int) { return RGB(0, 0, 255); });
+  WriteList(dir / "WallPaper.dat", {a, b, c});
+  Set(ListKey("WallPaper"), "Rotation", "1");
+  Set(ListKey("WallPaper"), "Frequency", "0");
+  Set(ListKey("WallPaper"), "FileName", a);
+  Set(DesktopKey, "WallPaper", a);
+
+  WriteList(dir / "SoundStartUp.dat", {dir / "s1.wav", dir / "s2.wav"});
+  Set(ListKey("SoundStartUp"), "Rotation", "1");
+  Set(ListKey("SoundStartUp"), "Frequency", "3");
+  Set(ListKey("SoundStartUp"), "ChangeOnDate", DateToStr(Date() - 1));  // overdue
+  Set(ListKey("SoundStartUp"), "FileName", dir / "s1.wav");
+
+  WriteList(dir / "SoundShutDown.dat", {dir / "x.wav"});
+  Set(ListKey("SoundShutDown"), "Active", "False");
+
+  WriteList(dir / "Saver.dat", {dir / "one.scr", dir / "two.scr"});
+  Set(ListKey("Saver"), "Frequency", "7");
+  Set(ListKey("Saver"), "ChangeOnDate", DateToStr(Date() + 3));  // not due yet
+
+  TAppExec exec;
+  exec.ExeName = runner;
+  exec.ExeParams()->Add("/CHANGE");
+  exec.ChangeDir = false;
+  exec.Wait = true;
+  exec.Execute();
+  ASSERT_EQ(exec.ErrNo(), 0);
+
+  const std::string bitmap = GetWindowsDir() + "WallPaper.BMP";
+  EXPECT_EQ(Value(ListKey("WallPaper"), "FileName"), b);
+  EXPECT_EQ(Value(ListKey("WallPaper"), "LastWallpaper"), a);
+  EXPECT_EQ(Value(ListKey("WallPaper"), "ChangeOnDate"), DateToStr(Date()));
+  EXPECT_EQ(Value(DesktopKey, "WallPaper"), bitmap);
+  TBitmap shown;
+  shown.LoadFromFile(bitmap);
+  EXPECT_EQ(shown.Width(), 12);
+  EXPECT_TRUE(Near(shown.Pixel(5, 5), RGB(0, 0, 255)));
+
+  EXPECT_EQ(Value(ListKey("SoundStartUp"), "FileName"), dir / "s2.wav");
+  EXPECT_EQ(Value(StartKey, ""), dir / "s2.wav");
+  EXPECT_EQ(Value(ListKey("SoundStartUp"), "ChangeOnDate"), DateToStr(Date() + 3));
+
+  EXPECT_EQ(Value(ListKey("SoundShutDown"), "FileName"), "<missing>");
+  EXPECT_EQ(Value(ListKey("Saver"), "FileName"), "<missing>");
+  EXPECT_EQ(Value(ListKey("Saver"), "ChangeOnDate"), DateToStr(Date() + 3));
+
+  // The list files it changed are written back in the list format.
+  EXPECT_EQ(ReadFileBytes(dir / "WallPaper.dat"), a + "\r\n" + b + "\r\n" + c + "\r\n");
+}
