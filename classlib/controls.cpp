@@ -1,0 +1,378 @@
+#include "controls.h"
+#include <windowsx.h>
+#include <algorithm>
+#include <map>
+#include "forms.h"
+#include "menus.h"
+#include "uiconsts.h"
+
+namespace {
+const char kControlProp[] = "PavoraControl";
+
+struct ComponentClass {
+  TComponentFactory factory;
+  TComponentPropertySetter setter;
+};
+
+std::map<std::string, ComponentClass>& ComponentClasses() {
+  static std::map<std::string, ComponentClass> classes;
+  return classes;
+}
+
+TAlign AlignFromWord(const std::string& w) {
+  static const char* names[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
+  for (int i = 0; i < 6; ++i)
+    if (w == names[i]) return static_cast<TAlign>(i);
+  throw EFormDescError(Format(SInvalidPropertyValue, "Align", w.c_str()));
+}
+}  // namespace
+
+std::string WindowText(HWND wnd) {
+  int n = GetWindowTextLengthA(wnd);
+  std::string s(n + 1, '\0');
+  n = GetWindowTextA(wnd, s.data(), n + 1);
+  s.resize(n);
+  return s;
+}
+
+std::string GetLongHint(const std::string& hint) {
+  size_t bar = hint.find('|');
+  return bar == std::string::npos ? hint : hint.substr(bar + 1);
+}
+
+std::string GetShortHint(const std::string& hint) {
+  size_t bar = hint.find('|');
+  return bar == std::string::npos ? hint : hint.substr(0, bar);
+}
+
+void RegisterComponentClass(const std::string& className, TComponentFactory factory,
+                            TComponentPropertySetter setter) {
+  ComponentClasses()[className] = {std::move(factory), std::move(setter)};
+}
+
+TComponent* CreateComponentOfClass(const std::string& className, TComponent* owner) {
+  auto it = ComponentClasses().find(className);
+  if (it == ComponentClasses().end())
+    throw EFormDescError(Format(SUnknownComponentClass, className.c_str()));
+  return it->second.factory(owner);
+}
+
+bool SetComponentProperty(TComponent* component, const std::string& className,
+                          const std::string& name, const FormValue& value) {
+  if (auto* control = dynamic_cast<TControl*>(component)) return control->SetProperty(name, value);
+  auto it = ComponentClasses().find(className);
+  if (it == ComponentClasses().end() || !it->second.setter) return false;
+  return it->second.setter(component, name, value);
+}
+
+TComponent* FindComponent(TComponent* root, const std::string& name) {
+  if (!root) return nullptr;
+  for (TComponent* c : root->Components())
+    if (_stricmp(c->Name.c_str(), name.c_str()) == 0) return c;
+  return nullptr;
+}
+
+void RegisterControlClass(const std::string& className, UINT style, HBRUSH background) {
+  WNDCLASSA wc{};
+  HINSTANCE inst = GetModuleHandleA(nullptr);
+  if (GetClassInfoA(inst, className.c_str(), &wc)) return;
+  wc = WNDCLASSA{};
+  wc.style = style;
+  wc.lpfnWndProc = ControlWindowProc;
+  wc.hInstance = inst;
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.hbrBackground = background;
+  wc.lpszClassName = className.c_str();
+  RegisterClassA(&wc);
+}
+
+LRESULT CALLBACK ControlWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
+  TControl* c = static_cast<TControl*>(GetPropA(wnd, kControlProp));
+  if (!c || c->handle_ != wnd) {
+    if (msg == WM_NCCREATE) {
+      auto* cs = reinterpret_cast<CREATESTRUCTA*>(lp);
+      if (auto* created = static_cast<TControl*>(cs->lpCreateParams)) {
+        created->Attach(wnd, DefWindowProcA);
+        c = created;
+      }
+    }
+    if (!c || c->handle_ != wnd) return DefWindowProcA(wnd, msg, wp, lp);
+  }
+  if (msg == WM_NCDESTROY) {
+    WNDPROC old = c->oldProc_;
+    RemovePropA(wnd, kControlProp);
+    c->handle_ = nullptr;
+    return CallWindowProcA(old, wnd, msg, wp, lp);
+  }
+  try {
+    return c->WndProc(msg, wp, lp);
+  } catch (...) {
+    HandleCurrentException();
+    return 0;
+  }
+}
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {}
+
+TControl::~TControl() {
+  if (handle_) DestroyWindow(handle_);
+  for (TControl* child : controls_) child->parent_ = nullptr;
+  if (parent_) {
+    auto& siblings = parent_->controls_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+}
+
+TControl* TControl::FromHandle(HWND wnd) {
+  return wnd ? static_cast<TControl*>(GetPropA(wnd, kControlProp)) : nullptr;
+}
+
+TControl* TControl::ControlAt(HWND wnd) {
+  while (wnd) {
+    if (TControl* c = FromHandle(wnd)) return c;
+    if (!(GetWindowLongA(wnd, GWL_STYLE) & WS_CHILD)) return nullptr;
+    wnd = GetParent(wnd);
+  }
+  return nullptr;
+}
+
+void TControl::Attach(HWND wnd, WNDPROC oldProc) {
+  handle_ = wnd;
+  oldProc_ = oldProc;
+  SetPropA(wnd, kControlProp, this);
+}
+
+void TControl::SetParent(TControl* parent) {
+  if (parent_) {
+    auto& siblings = parent_->controls_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->controls_.push_back(this);
+}
+
+TForm* TControl::ParentForm() const {
+  const TControl* c = this;
+  while (c->parent_) c = c->parent_;
+  return dynamic_cast<TForm*>(const_cast<TControl*>(c));
+}
+
+HWND TControl::ParentHandle() const { return parent_ ? parent_->handle_ : nullptr; }
+
+HFONT TControl::FontHandle() const {
+  for (const TControl* c = this; c; c = c->parent_)
+    if (HFONT f = c->OwnFont()) return f;
+  return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  if (handle_) MoveWindow(handle_, left, top, width, height, TRUE);
+}
+
+int TControl::ClientWidth() const {
+  if (!handle_) return width_;
+  RECT r;
+  GetClientRect(handle_, &r);
+  return r.right;
+}
+
+int TControl::ClientHeight() const {
+  if (!handle_) return height_;
+  RECT r;
+  GetClientRect(handle_, &r);
+  return r.bottom;
+}
+
+std::string TControl::Caption() const { return handle_ ? WindowText(handle_) : caption_; }
+
+void TControl::SetCaption(const std::string& text) {
+  caption_ = text;
+  if (handle_) SetWindowTextA(handle_, text.c_str());
+}
+
+void TControl::SetVisible(bool on) {
+  visible_ = on;
+  if (handle_) ShowWindow(handle_, on ? SW_SHOWNA : SW_HIDE);
+  if (parent_ && align_ != alNone) parent_->Realign();
+}
+
+void TControl::SetEnabled(bool on) {
+  enabled_ = on;
+  if (handle_) EnableWindow(handle_, on);
+}
+
+void TControl::SetAlign(TAlign a) {
+  align_ = a;
+  if (parent_) parent_->Realign();
+}
+
+bool TControl::Focused() const { return handle_ && GetFocus() == handle_; }
+
+bool TControl::CanFocus() const {
+  for (const TControl* c = this; c; c = c->parent_)
+    if (!c->visible_ || !c->enabled_) return false;
+  return true;
+}
+
+void TControl::SetFocus() {
+  if (handle_) ::SetFocus(handle_);
+}
+
+void TControl::Repaint() {
+  if (handle_) {
+    InvalidateRect(handle_, nullptr, TRUE);
+    UpdateWindow(handle_);
+  }
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::DblClick() {
+  if (OnDblClick) OnDblClick(this);
+}
+
+void TControl::CreateParams(TCreateParams& params) {
+  params.Style = WS_CHILD | WS_CLIPSIBLINGS;
+}
+
+void TControl::CreateWnd() {
+  TCreateParams p;
+  CreateParams(p);
+  if (visible_) p.Style |= WS_VISIBLE;
+  if (!enabled_) p.Style |= WS_DISABLED;
+  if (TabStop) p.Style |= WS_TABSTOP;
+  static int nextId = 100;
+  HMENU id = (p.Style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)) : nullptr;
+  HWND wnd = CreateWindowExA(p.ExStyle, p.ClassName.c_str(), caption_.c_str(), p.Style, left_, top_,
+                             width_, height_, ParentHandle(), id, GetModuleHandleA(nullptr), this);
+  if (!wnd) throw Exception(Format(SWindowCreateFailed, Name.c_str()));
+  if (FromHandle(wnd) != this) {
+    auto old = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlWindowProc)));
+    Attach(wnd, old);
+  }
+  SendMessageA(wnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+}
+
+void TControl::CreateHandle() {
+  if (!handle_) {
+    CreateWnd();
+    AfterCreate();
+  }
+  for (TControl* child : controls_) child->CreateHandle();
+  Realign();
+}
+
+void TControl::Realign() {
+  if (!handle_) return;
+  RECT r;
+  GetClientRect(handle_, &r);
+  for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
+    for (TControl* c : controls_) {
+      if (!c->visible_ || c->align_ != pass) continue;
+      int w = r.right - r.left, h = r.bottom - r.top;
+      switch (pass) {
+        case alTop: c->SetBounds(r.left, r.top, w, c->height_); r.top += c->height_; break;
+        case alBottom: c->SetBounds(r.left, r.bottom - c->height_, w, c->height_); r.bottom -= c->height_; break;
+        case alLeft: c->SetBounds(r.left, r.top, c->width_, h); r.left += c->width_; break;
+        case alRight: c->SetBounds(r.right - c->width_, r.top, c->width_, h); r.right -= c->width_; break;
+        default: c->SetBounds(r.left, r.top, w, h); break;
+      }
+    }
+  }
+}
+
+LRESULT TControl::DefaultHandler(UINT msg, WPARAM wp, LPARAM lp) {
+  return CallWindowProcA(oldProc_ ? oldProc_ : DefWindowProcA, handle_, msg, wp, lp);
+}
+
+LRESULT TControl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_COMMAND:
+      if (lp)
+        if (TControl* c = FromHandle(reinterpret_cast<HWND>(lp))) {
+          c->CommandNotify(HIWORD(wp));
+          return 0;
+        }
+      break;
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lp);
+      if (TControl* c = FromHandle(header->hwndFrom)) {
+        LRESULT result = 0;
+        if (c->NotifyNotify(header, result)) return result;
+      }
+      break;
+    }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      if (lp)
+        if (TControl* c = FromHandle(reinterpret_cast<HWND>(lp)))
+          if (c != this && c->ScrollNotify(msg, wp)) return 0;
+      break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+      if (TControl* c = FromHandle(reinterpret_cast<HWND>(lp)))
+        if (HBRUSH b = c->ColorNotify(reinterpret_cast<HDC>(wp))) return reinterpret_cast<LRESULT>(b);
+      break;
+    case WM_SETFOCUS: {
+      LRESULT r = DefaultHandler(msg, wp, lp);
+      TForm* form = ParentForm();
+      if (form && form != this) form->FocusChanged(this);
+      return r;
+    }
+    case WM_CONTEXTMENU:
+      if (PopupMenu && reinterpret_cast<HWND>(wp) == handle_) {
+        int x = GET_X_LPARAM(lp), y = GET_Y_LPARAM(lp);
+        if (lp == -1) {
+          POINT p{0, 0};
+          ClientToScreen(handle_, &p);
+          x = p.x;
+          y = p.y;
+        }
+        PopupMenu->PopupComponent = this;
+        PopupMenu->Popup(x, y);
+        return 0;
+      }
+      break;
+    case WM_SIZE: {
+      LRESULT r = DefaultHandler(msg, wp, lp);
+      Realign();
+      return r;
+    }
+  }
+  return DefaultHandler(msg, wp, lp);
+}
+
+bool TControl::SetProperty(const std::string& name, const FormValue& v) {
+  if (name == "Left") left_ = v.AsInt();
+  else if (name == "Top") top_ = v.AsInt();
+  else if (name == "Width") width_ = v.AsInt();
+  else if (name == "Height") height_ = v.AsInt();
+  else if (name == "Caption" || name == "Text") caption_ = v.AsText();
+  else if (name == "Hint") Hint = v.AsText();
+  else if (name == "Visible") visible_ = v.AsBool();
+  else if (name == "Enabled") enabled_ = v.AsBool();
+  else if (name == "TabStop") TabStop = v.AsBool();
+  else if (name == "HelpContext") HelpContext = v.AsInt();
+  else if (name == "Align") align_ = AlignFromWord(v.AsText());
+  else if (name == "PopupMenu") popupMenuName_ = v.AsText();
+  else if (name == "Tag") Tag = v.AsInt();
+  else return false;
+  return true;
+}
+
+void TControl::ResolveReferences(TComponent* root) {
+  if (!popupMenuName_.empty()) {
+    PopupMenu = dynamic_cast<TPopupMenu*>(FindComponent(root, popupMenuName_));
+    if (!PopupMenu)
+      throw EFormDescError(Format(SInvalidPropertyValue, Name.c_str(), "PopupMenu"));
+  }
+}

@@ -1,0 +1,143 @@
+// Controls: components with a window. One window procedure serves every control; it hands
+// each message to the control's virtual WndProc, reflects the notifications that Win32 sends
+// to a parent back to the child that caused them, and catches every C++ exception at the
+// boundary for the application's error display.
+#pragma once
+#include <windows.h>
+#include <functional>
+#include <string>
+#include <vector>
+#include "component.h"
+#include "formdesc.h"
+
+class TForm;
+class TPopupMenu;
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+struct TCreateParams {
+  std::string ClassName;  // a system class, or one of ours registered by RegisterControlClass
+  DWORD Style = WS_CHILD | WS_CLIPSIBLINGS;
+  DWORD ExStyle = 0;
+};
+
+// Hands the exception being handled to the application's default error display. Call only
+// inside a catch block; never throws.
+void HandleCurrentException();
+
+class TControl : public TComponent {
+public:
+  explicit TControl(TComponent* owner);
+  ~TControl() override;
+
+  HWND Handle() const { return handle_; }
+  bool HandleAllocated() const { return handle_ != nullptr; }
+  static TControl* FromHandle(HWND wnd);       // the control of exactly this window
+  static TControl* ControlAt(HWND wnd);        // this window's control or its nearest ancestor's
+
+  TControl* Parent() const { return parent_; }
+  void SetParent(TControl* parent);            // before the window is made
+  const std::vector<TControl*>& Controls() const { return controls_; }
+  TForm* ParentForm() const;
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
+  void SetTop(int v) { SetBounds(left_, v, width_, height_); }
+  void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
+  void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+  virtual void SetBounds(int left, int top, int width, int height);
+  int ClientWidth() const;
+  int ClientHeight() const;
+
+  std::string Caption() const;
+  virtual void SetCaption(const std::string& text);
+  bool Visible() const { return visible_; }
+  virtual void SetVisible(bool on);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  bool Enabled() const { return enabled_; }
+  virtual void SetEnabled(bool on);
+  TAlign Align() const { return align_; }
+  void SetAlign(TAlign a);
+  bool Focused() const;
+  virtual void SetFocus();
+  bool CanFocus() const;  // visible and enabled up to the form
+  void Repaint();
+
+  std::string Hint;        // "short|long"; the long part goes to the application's hint
+  int HelpContext = 0;
+  TPopupMenu* PopupMenu = nullptr;
+  bool TabStop = false;
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+
+  // Makes this control's window and then its children's, in their order.
+  void CreateHandle();
+  // Sets one property from a form description; false when the control has no such property.
+  virtual bool SetProperty(const std::string& name, const FormValue& value);
+  // After the whole form is loaded: names of other components are resolved here.
+  virtual void ResolveReferences(TComponent* root);
+
+  virtual void Click();     // the control's click, as a user's click gives it
+  void DblClick();
+
+  // Arranges the aligned children in the client area.
+  void Realign();
+
+protected:
+  virtual void CreateParams(TCreateParams& params);
+  virtual void CreateWnd();
+  virtual void AfterCreate() {}            // the window exists: push stored state into it
+  virtual LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT DefaultHandler(UINT msg, WPARAM wp, LPARAM lp);
+  // Notifications this control's window sent to its parent, handed back to the control.
+  virtual void CommandNotify(WORD code) {}
+  virtual bool NotifyNotify(NMHDR* header, LRESULT& result) { return false; }
+  virtual bool ScrollNotify(UINT msg, WPARAM wp) { return false; }
+  virtual HBRUSH ColorNotify(HDC dc) { return nullptr; }
+  HWND ParentHandle() const;
+  HFONT FontHandle() const;
+  virtual HFONT OwnFont() const { return nullptr; }
+  void Attach(HWND wnd, WNDPROC oldProc);  // links a made window to this control
+
+  std::string caption_;
+  std::string popupMenuName_;
+  HWND handle_ = nullptr;
+  bool visible_ = true;
+  bool enabled_ = true;
+
+private:
+  friend LRESULT CALLBACK ControlWindowProc(HWND, UINT, WPARAM, LPARAM);
+  TControl* parent_ = nullptr;
+  std::vector<TControl*> controls_;
+  WNDPROC oldProc_ = nullptr;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  TAlign align_ = alNone;
+};
+
+LRESULT CALLBACK ControlWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
+// Registers one of our own window classes (once) served by the controls' window procedure.
+void RegisterControlClass(const std::string& className, UINT style, HBRUSH background);
+
+// Turns a hint "short|long" into its long part (the whole hint when it has no "|").
+std::string GetLongHint(const std::string& hint);
+std::string GetShortHint(const std::string& hint);
+
+// Text of a window, and the class of controls made from form descriptions.
+std::string WindowText(HWND wnd);
+using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
+// Property setter for components that are not controls (menus, program starters, ...).
+using TComponentPropertySetter =
+    std::function<bool(TComponent* component, const std::string& name, const FormValue& value)>;
+void RegisterComponentClass(const std::string& className, TComponentFactory factory,
+                            TComponentPropertySetter setter = nullptr);
+TComponent* CreateComponentOfClass(const std::string& className, TComponent* owner);
+bool SetComponentProperty(TComponent* component, const std::string& className,
+                          const std::string& name, const FormValue& value);
+TComponent* FindComponent(TComponent* root, const std::string& name);

@@ -1,0 +1,509 @@
+#include "extctrls.h"
+#include <commctrl.h>
+#include <windowsx.h>
+#include "eventrules.h"
+#include "forms.h"
+#include "uiconsts.h"
+
+namespace {
+const char kPanelClass[] = "PavoraPanel";
+const char kImageClass[] = "PavoraImage";
+const char kSpeedButtonClass[] = "PavoraSpeedButton";
+
+TBevelCut BevelFromWord(const std::string& w) {
+  if (w == "bvNone") return bvNone;
+  if (w == "bvLowered") return bvLowered;
+  if (w == "bvRaised") return bvRaised;
+  throw EFormDescError(Format(SInvalidPropertyValue, "Bevel", w.c_str()));
+}
+
+void EnsureCommonControls() {
+  static bool done = false;
+  if (done) return;
+  INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_UPDOWN_CLASS | ICC_PROGRESS_CLASS};
+  InitCommonControlsEx(&icc);
+  done = true;
+}
+}  // namespace
+
+// --- panel -----------------------------------------------------------------------------------
+
+void TPanel::CreateParams(TCreateParams& p) {
+  RegisterControlClass(kPanelClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  TControl::CreateParams(p);
+  p.ClassName = kPanelClass;
+  p.Style |= WS_CLIPCHILDREN;
+  p.ExStyle |= WS_EX_CONTROLPARENT;
+}
+
+LRESULT TPanel::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(handle_, &ps);
+      RECT r;
+      GetClientRect(handle_, &r);
+      if (BevelOuter != bvNone)
+        DrawEdge(dc, &r, BevelOuter == bvRaised ? BDR_RAISEDOUTER : BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
+      if (BevelInner != bvNone)
+        DrawEdge(dc, &r, BevelInner == bvRaised ? BDR_RAISEDINNER : BDR_SUNKENINNER, BF_RECT | BF_ADJUST);
+      std::string text = Caption();
+      if (!text.empty()) {
+        HGDIOBJ old = SelectObject(dc, FontHandle());
+        SetBkMode(dc, TRANSPARENT);
+        DrawTextA(dc, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        SelectObject(dc, old);
+      }
+      EndPaint(handle_, &ps);
+      return 0;
+    }
+    case WM_LBUTTONUP: Click(); return 0;
+    case WM_LBUTTONDBLCLK: DblClick(); return 0;
+  }
+  return TControl::WndProc(msg, wp, lp);
+}
+
+bool TPanel::SetProperty(const std::string& name, const FormValue& v) {
+  if (name == "BevelOuter") BevelOuter = BevelFromWord(v.AsText());
+  else if (name == "BevelInner") BevelInner = BevelFromWord(v.AsText());
+  else return TControl::SetProperty(name, v);
+  return true;
+}
+
+// --- image -----------------------------------------------------------------------------------
+
+TImage::~TImage() {
+  if (bitmap_) DeleteObject(bitmap_);
+}
+
+void TImage::CreateParams(TCreateParams& p) {
+  RegisterControlClass(kImageClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  TControl::CreateParams(p);
+  p.ClassName = kImageClass;
+}
+
+void TImage::SetBitmap(HBITMAP bitmap) {
+  if (bitmap_ && bitmap_ != bitmap) DeleteObject(bitmap_);
+  bitmap_ = bitmap;
+  if (bitmap_ && AutoSize && Align() == alNone) SetBounds(Left(), Top(), PictureWidth(), PictureHeight());
+  if (handle_) InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void TImage::SetStretch(bool on) {
+  Stretch = on;
+  if (handle_) InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void TImage::LoadBitmapResource(const std::string& name) {
+  HBITMAP b = static_cast<HBITMAP>(
+      LoadImageA(GetModuleHandleA(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  if (!b) throw Exception(Format(SFormResourceMissing, name.c_str()));
+  SetBitmap(b);
+}
+
+int TImage::PictureWidth() const {
+  BITMAP bm{};
+  return bitmap_ && GetObjectA(bitmap_, sizeof(bm), &bm) ? bm.bmWidth : 0;
+}
+
+int TImage::PictureHeight() const {
+  BITMAP bm{};
+  return bitmap_ && GetObjectA(bitmap_, sizeof(bm), &bm) ? bm.bmHeight : 0;
+}
+
+LRESULT TImage::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(handle_, &ps);
+      if (bitmap_) {
+        RECT r;
+        GetClientRect(handle_, &r);
+        int pw = PictureWidth(), ph = PictureHeight();
+        HDC mem = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(mem, bitmap_);
+        if (Stretch) {
+          SetStretchBltMode(dc, HALFTONE);
+          StretchBlt(dc, 0, 0, r.right, r.bottom, mem, 0, 0, pw, ph, SRCCOPY);
+        } else {
+          int x = Center ? (r.right - pw) / 2 : 0, y = Center ? (r.bottom - ph) / 2 : 0;
+          BitBlt(dc, x, y, pw, ph, mem, 0, 0, SRCCOPY);
+        }
+        SelectObject(mem, old);
+        DeleteDC(mem);
+      }
+      EndPaint(handle_, &ps);
+      return 0;
+    }
+    case WM_LBUTTONUP: Click(); return 0;
+    case WM_LBUTTONDBLCLK: DblClick(); return 0;
+  }
+  return TControl::WndProc(msg, wp, lp);
+}
+
+bool TImage::SetProperty(const std::string& name, const FormValue& v) {
+  if (name == "Stretch") Stretch = v.AsBool();
+  else if (name == "Center") Center = v.AsBool();
+  else if (name == "AutoSize") AutoSize = v.AsBool();
+  else return TControl::SetProperty(name, v);
+  return true;
+}
+
+// --- speed button ----------------------------------------------------------------------------
+
+void TSpeedButton::CreateParams(TCreateParams& p) {
+  RegisterControlClass(kSpeedButtonClass, CS_HREDRAW | CS_VREDRAW,
+                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  TControl::CreateParams(p);
+  p.ClassName = kSpeedButtonClass;
+}
+
+void TSpeedButton::SetDown(bool on) {
+  static_assert(!ChangeFiresEvent(TCodeChange::SpeedButtonDown));
+  if (on == down_) return;
+  down_ = on;
+  if (on && GroupIndex != 0 && Parent())
+    for (TControl* sibling : Parent()->Controls())
+      if (auto* other = dynamic_cast<TSpeedButton*>(sibling))
+        if (other != this && other->GroupIndex == GroupIndex && other->down_) {
+          other->down_ = false;
+          other->Repaint();
+        }
+  if (handle_) InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void TSpeedButton::SetEnabled(bool on) {
+  TControl::SetEnabled(on);
+  if (handle_) InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void TSpeedButton::Click() {
+  if (!Enabled()) return;
+  if (GroupIndex != 0) {
+    if (!down_) SetDown(true);
+    else if (AllowAllUp) SetDown(false);
+  }
+  TControl::Click();
+}
+
+void TSpeedButton::Paint(HDC dc) {
+  RECT r;
+  GetClientRect(handle_, &r);
+  bool pushed = down_ || (pressing_ && mouseInside_);
+  FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+  if (!Flat || pushed || mouseInside_)
+    DrawEdge(dc, &r, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  std::string text = Caption();
+  HGDIOBJ old = SelectObject(dc, FontHandle());
+  SetBkMode(dc, TRANSPARENT);
+  if (pushed) OffsetRect(&r, 1, 1);
+  if (!Enabled()) {
+    SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+    RECT shadow = r;
+    OffsetRect(&shadow, 1, 1);
+    DrawTextA(dc, text.c_str(), -1, &shadow, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+  } else {
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+  }
+  DrawTextA(dc, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  SelectObject(dc, old);
+}
+
+LRESULT TSpeedButton::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(handle_, &ps);
+      Paint(dc);
+      EndPaint(handle_, &ps);
+      return 0;
+    }
+    case WM_ERASEBKGND: return 1;
+    case WM_LBUTTONDOWN:
+      // A speed button takes no focus: the focused list keeps its focused row.
+      pressing_ = mouseInside_ = true;
+      SetCapture(handle_);
+      InvalidateRect(handle_, nullptr, FALSE);
+      return 0;
+    case WM_MOUSEMOVE: {
+      RECT r;
+      GetClientRect(handle_, &r);
+      POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+      bool inside = PtInRect(&r, p);
+      if (inside != mouseInside_) {
+        mouseInside_ = inside;
+        InvalidateRect(handle_, nullptr, FALSE);
+      }
+      break;
+    }
+    case WM_LBUTTONUP:
+      if (pressing_) {
+        pressing_ = false;
+        ReleaseCapture();
+        InvalidateRect(handle_, nullptr, FALSE);
+        if (mouseInside_) Click();
+      }
+      return 0;
+    case WM_CAPTURECHANGED:
+      pressing_ = false;
+      break;
+    case BM_CLICK:
+      Click();
+      return 0;
+    case BM_GETCHECK:
+      return down_ ? BST_CHECKED : BST_UNCHECKED;
+  }
+  return TControl::WndProc(msg, wp, lp);
+}
+
+bool TSpeedButton::SetProperty(const std::string& name, const FormValue& v) {
+  if (name == "GroupIndex") GroupIndex = v.AsInt();
+  else if (name == "AllowAllUp") AllowAllUp = v.AsBool();
+  else if (name == "Flat") Flat = v.AsBool();
+  else if (name == "Down") down_ = v.AsBool();
+  else return TControl::SetProperty(name, v);
+  return true;
+}
+
+// --- spin edit -------------------------------------------------------------------------------
+
+void TSpinEdit::CreateParams(TCreateParams& p) {
+  EnsureCommonControls();
+  TControl::CreateParams(p);
+  p.ClassName = "EDIT";
+  p.Style |= ES_AUTOHSCROLL | ES_NUMBER | WS_CLIPCHILDREN;
+  p.ExStyle |= WS_EX_CLIENTEDGE;
+}
+
+void TSpinEdit::AfterCreate() {
+  if (MaxLength > 0) SendMessageA(handle_, EM_LIMITTEXT, MaxLength, 0);
+  RECT r;
+  GetClientRect(handle_, &r);
+  const int buttonWidth = 15;
+  upDown_ = CreateWindowExA(0, UPDOWN_CLASSA, "", WS_CHILD | WS_VISIBLE, r.right - buttonWidth, 0,
+                            buttonWidth, r.bottom, handle_, nullptr, GetModuleHandleA(nullptr), nullptr);
+  // The arrows' notifications come to the edit; they are this control's.
+  SetPropA(upDown_, "PavoraControl", this);
+  SendMessageA(upDown_, UDM_SETRANGE32, MinValue, MaxValue);
+  SendMessageA(handle_, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, buttonWidth));
+  settingText_ = true;
+  SetWindowTextA(handle_, std::to_string(Clamp(initialValue_)).c_str());
+  settingText_ = false;
+}
+
+int TSpinEdit::Value() const {
+  std::string t = Caption();
+  try {
+    size_t used = 0;
+    int v = std::stoi(t, &used);
+    if (used == t.size()) return v;
+  } catch (...) {
+  }
+  return MinValue;
+}
+
+void TSpinEdit::SetValue(int value) {
+  std::string text = std::to_string(Clamp(value));
+  if (text == Caption()) return;
+  settingText_ = true;
+  SetWindowTextA(handle_, text.c_str());
+  settingText_ = false;
+  if (ChangeFiresEvent(TCodeChange::SpinEditValue)) Change();
+}
+
+void TSpinEdit::Change() {
+  if (OnChange) OnChange(this);
+}
+
+void TSpinEdit::CommandNotify(WORD code) {
+  if (code == EN_CHANGE && !settingText_) Change();
+}
+
+bool TSpinEdit::NotifyNotify(NMHDR* header, LRESULT& result) {
+  if (header->hwndFrom == upDown_ && header->code == UDN_DELTAPOS) {
+    auto* nm = reinterpret_cast<NMUPDOWN*>(header);
+    SetValue(Value() + nm->iDelta);
+    result = 1;  // the arrows keep no position of their own
+    return true;
+  }
+  return false;
+}
+
+LRESULT TSpinEdit::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_KEYDOWN && (wp == VK_UP || wp == VK_DOWN)) {
+    SetValue(Value() + (wp == VK_UP ? 1 : -1));
+    return 0;
+  }
+  if (msg == WM_NCDESTROY && upDown_) upDown_ = nullptr;
+  return TControl::WndProc(msg, wp, lp);
+}
+
+bool TSpinEdit::SetProperty(const std::string& name, const FormValue& v) {
+  if (name == "MinValue") MinValue = v.AsInt();
+  else if (name == "MaxValue") MaxValue = v.AsInt();
+  else if (name == "MaxLength") MaxLength = v.AsInt();
+  else if (name == "Value") initialValue_ = v.AsInt();
+  else return TControl::SetProperty(name, v);
+  return true;
+}
+
+// --- status bar ------------------------------------------------------------------------------
+
+void TStatusBar::CreateParams(TCreateParams& p) {
+  EnsureCommonControls();
+  TControl::CreateParams(p);
+  p.ClassName = STATUSCLASSNAMEA;
+  p.Style |= CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER;
+}
+
+void TStatusBar::AfterCreate() {
+  SendMessageA(handle_, SB_SIMPLE, SimplePanel, 0);
+  SendMessageA(handle_, SB_SETTEXTA, 255, reinterpret_cast<LPARAM>(simpleText_.c_str()));
+}
+
+void TStatusBar::SetSimpleText(const std::string& text) {
+  simpleText_ = text;
+  if (handle_) SendMessageA(handle_, SB_SETTEXTA, 255, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+bool TStatusBar::SetProperty(const std::string& name, const FormValue& v) {
+  if (name == "SimplePanel") SimplePanel = v.AsBool();
+  else if (name == "SimpleText") simpleText_ = v.AsText();
+  else return TControl::SetProperty(name, v);
+  return true;
+}
+
+// --- tab control -----------------------------------------------------------------------------
+
+void TTabControl::CreateParams(TCreateParams& p) {
+  EnsureCommonControls();
+  TControl::CreateParams(p);
+  p.ClassName = WC_TABCONTROLA;
+  p.Style |= WS_CLIPCHILDREN;
+  p.ExStyle |= WS_EX_CONTROLPARENT;
+}
+
+void TTabControl::AfterCreate() {
+  SetTabs(initialTabs_);
+  SetTabIndex(initialTabs_.empty() ? -1 : initialIndex_);
+}
+
+std::vector<std::string> TTabControl::Tabs() const {
+  std::vector<std::string> names;
+  int n = static_cast<int>(SendMessageA(handle_, TCM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; i < n; ++i) {
+    char buf[260] = {};
+    TCITEMA item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = buf;
+    item.cchTextMax = sizeof(buf);
+    SendMessageA(handle_, TCM_GETITEMA, i, reinterpret_cast<LPARAM>(&item));
+    names.push_back(buf);
+  }
+  return names;
+}
+
+void TTabControl::SetTabs(const std::vector<std::string>& names) {
+  // The system sends no change notification for these messages.
+  static_assert(!ChangeFiresEvent(TCodeChange::TabControlTabs));
+  SendMessageA(handle_, TCM_DELETEALLITEMS, 0, 0);
+  for (size_t i = 0; i < names.size(); ++i) {
+    TCITEMA item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<char*>(names[i].c_str());
+    SendMessageA(handle_, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
+  }
+}
+
+int TTabControl::TabIndex() const { return static_cast<int>(SendMessageA(handle_, TCM_GETCURSEL, 0, 0)); }
+
+void TTabControl::SetTabIndex(int index) {
+  static_assert(!ChangeFiresEvent(TCodeChange::TabControlTabIndex));
+  SendMessageA(handle_, TCM_SETCURSEL, index, 0);
+}
+
+RECT TTabControl::DisplayRect() const {
+  RECT r;
+  GetClientRect(handle_, &r);
+  SendMessageA(handle_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&r));
+  return r;
+}
+
+RECT TTabControl::TabRect(int index) const {
+  RECT r{};
+  SendMessageA(handle_, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&r));
+  return r;
+}
+
+bool TTabControl::NotifyNotify(NMHDR* header, LRESULT& result) {
+  if (header->hwndFrom != handle_) return false;
+  if (header->code == static_cast<UINT>(TCN_SELCHANGING)) {
+    bool allow = true;
+    if (OnChanging) OnChanging(this, allow);
+    result = allow ? FALSE : TRUE;
+    return true;
+  }
+  if (header->code == static_cast<UINT>(TCN_SELCHANGE)) {
+    if (OnChange) OnChange(this);
+    result = 0;
+    return true;
+  }
+  return false;
+}
+
+bool TTabControl::SetProperty(const std::string& name, const FormValue& v) {
+  if (name == "Tabs") {
+    if (v.kind != FormValue::List) throw EFormDescError(Format(SInvalidPropertyValue, Name.c_str(), "Tabs"));
+    initialTabs_ = v.list;
+  } else if (name == "TabIndex") initialIndex_ = v.AsInt();
+  else return TControl::SetProperty(name, v);
+  return true;
+}
+
+// --- progress bar ----------------------------------------------------------------------------
+
+void TProgressBar::CreateParams(TCreateParams& p) {
+  EnsureCommonControls();
+  TControl::CreateParams(p);
+  p.ClassName = PROGRESS_CLASSA;
+}
+
+void TProgressBar::AfterCreate() {
+  SendMessageA(handle_, PBM_SETRANGE32, Min, Max);
+  SendMessageA(handle_, PBM_SETSTEP, Step, 0);
+  SendMessageA(handle_, PBM_SETPOS, initialPosition_, 0);
+}
+
+int TProgressBar::Position() const {
+  return handle_ ? static_cast<int>(SendMessageA(handle_, PBM_GETPOS, 0, 0)) : initialPosition_;
+}
+
+void TProgressBar::SetPosition(int position) {
+  initialPosition_ = position;
+  if (handle_) SendMessageA(handle_, PBM_SETPOS, position, 0);
+}
+
+void TProgressBar::SetRange(int min, int max) {
+  Min = min;
+  Max = max;
+  if (handle_) SendMessageA(handle_, PBM_SETRANGE32, min, max);
+}
+
+void TProgressBar::StepIt() {
+  if (handle_) {
+    SendMessageA(handle_, PBM_SETSTEP, Step, 0);
+    SendMessageA(handle_, PBM_STEPIT, 0, 0);
+  }
+}
+
+bool TProgressBar::SetProperty(const std::string& name, const FormValue& v) {
+  if (name == "Min") Min = v.AsInt();
+  else if (name == "Max") Max = v.AsInt();
+  else if (name == "Step") Step = v.AsInt();
+  else if (name == "Position") initialPosition_ = v.AsInt();
+  else return TControl::SetProperty(name, v);
+  return true;
+}

@@ -1,0 +1,154 @@
+// Panels, images, speed buttons, spin edits, status bars and tab controls.
+#pragma once
+#include <string>
+#include <vector>
+#include "controls.h"
+
+enum TBevelCut { bvNone, bvLowered, bvRaised };
+
+class TPanel : public TControl {
+public:
+  explicit TPanel(TComponent* owner) : TControl(owner) {}
+  TBevelCut BevelOuter = bvRaised;
+  TBevelCut BevelInner = bvNone;
+  bool SetProperty(const std::string& name, const FormValue& value) override;
+
+protected:
+  void CreateParams(TCreateParams& params) override;
+  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+};
+
+class TImage : public TControl {
+public:
+  explicit TImage(TComponent* owner) : TControl(owner) {}
+  ~TImage() override;
+  bool Stretch = false;
+  bool Center = false;
+  bool AutoSize = false;
+  void SetStretch(bool on);
+  // Takes ownership of the bitmap (nullptr clears the picture).
+  void SetBitmap(HBITMAP bitmap);
+  HBITMAP Bitmap() const { return bitmap_; }
+  void LoadBitmapResource(const std::string& name);  // a BITMAP resource of the program
+  int PictureWidth() const;
+  int PictureHeight() const;
+  bool SetProperty(const std::string& name, const FormValue& value) override;
+
+protected:
+  void CreateParams(TCreateParams& params) override;
+  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+
+private:
+  HBITMAP bitmap_ = nullptr;
+};
+
+class TSpeedButton : public TControl {
+public:
+  explicit TSpeedButton(TComponent* owner) : TControl(owner) {}
+  int GroupIndex = 0;
+  bool AllowAllUp = false;
+  bool Flat = false;
+  bool Down() const { return down_; }
+  void SetDown(bool on);  // fires nothing (see eventrules.h)
+  void SetEnabled(bool on) override;
+  void Click() override;  // a user's press: toggles by the group rules, then OnClick
+  bool SetProperty(const std::string& name, const FormValue& value) override;
+
+protected:
+  void CreateParams(TCreateParams& params) override;
+  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+
+private:
+  void Paint(HDC dc);
+  bool down_ = false;
+  bool pressing_ = false;
+  bool mouseInside_ = false;
+};
+
+class TSpinEdit : public TControl {
+public:
+  explicit TSpinEdit(TComponent* owner) : TControl(owner) { TabStop = true; }
+  int MinValue = 0;
+  int MaxValue = 100;
+  int MaxLength = 0;
+  int Value() const;             // the text's number; MinValue when it is not one
+  void SetValue(int value);      // held within MinValue..MaxValue; fires OnChange on a change
+  std::string Text() const { return Caption(); }
+  TNotifyEvent OnChange;
+  bool SetProperty(const std::string& name, const FormValue& value) override;
+
+protected:
+  void CreateParams(TCreateParams& params) override;
+  void AfterCreate() override;
+  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  void CommandNotify(WORD code) override;
+  bool NotifyNotify(NMHDR* header, LRESULT& result) override;
+
+private:
+  void Change();
+  int Clamp(int v) const { return v < MinValue ? MinValue : v > MaxValue ? MaxValue : v; }
+  HWND upDown_ = nullptr;
+  bool settingText_ = false;
+  int initialValue_ = 0;
+};
+
+class TStatusBar : public TControl {
+public:
+  explicit TStatusBar(TComponent* owner) : TControl(owner) {}
+  bool SimplePanel = true;
+  const std::string& SimpleText() const { return simpleText_; }
+  void SetSimpleText(const std::string& text);
+  bool SetProperty(const std::string& name, const FormValue& value) override;
+
+protected:
+  void CreateParams(TCreateParams& params) override;
+  void AfterCreate() override;
+
+private:
+  std::string simpleText_;
+};
+
+using TTabChangingEvent = std::function<void(TObject* sender, bool& allowChange)>;
+
+class TTabControl : public TControl {
+public:
+  explicit TTabControl(TComponent* owner) : TControl(owner) { TabStop = true; }
+  std::vector<std::string> Tabs() const;
+  void SetTabs(const std::vector<std::string>& names);  // fires nothing
+  int TabIndex() const;
+  void SetTabIndex(int index);                          // fires nothing
+  RECT DisplayRect() const;
+  RECT TabRect(int index) const;
+  TTabChangingEvent OnChanging;
+  TNotifyEvent OnChange;
+  bool SetProperty(const std::string& name, const FormValue& value) override;
+
+protected:
+  void CreateParams(TCreateParams& params) override;
+  void AfterCreate() override;
+  bool NotifyNotify(NMHDR* header, LRESULT& result) override;
+
+private:
+  std::vector<std::string> initialTabs_;
+  int initialIndex_ = 0;
+};
+
+class TProgressBar : public TControl {
+public:
+  explicit TProgressBar(TComponent* owner) : TControl(owner) {}
+  int Min = 0;
+  int Max = 100;
+  int Step = 10;
+  int Position() const;
+  void SetPosition(int position);
+  void SetRange(int min, int max);
+  void StepIt();  // Position + Step, wrapping to Min past Max as the system's bar does
+  bool SetProperty(const std::string& name, const FormValue& value) override;
+
+protected:
+  void CreateParams(TCreateParams& params) override;
+  void AfterCreate() override;
+
+private:
+  int initialPosition_ = 0;
+};

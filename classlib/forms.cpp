@@ -1,0 +1,627 @@
+#include "forms.h"
+#include <commctrl.h>
+#include <algorithm>
+#include "dialogs.h"
+#include "extctrls.h"
+#include "filectrl.h"
+#include "menus.h"
+#include "msgbox.h"
+#include "stdctrls.h"
+
+namespace {
+TApplication g_application;
+TScreen g_screen;
+
+ModalFormScript& CurrentModalScript() {
+  static ModalFormScript script;
+  return script;
+}
+
+HelpViewer& CurrentHelpViewer() {
+  static HelpViewer viewer;
+  return viewer;
+}
+
+template <class T>
+void RegisterControl(const char* name) {
+  RegisterComponentClass(name, [](TComponent* owner) -> TComponent* { return new T(owner); });
+}
+
+void EnsureStandardClasses() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterControl<TButton>("TButton");
+  RegisterControl<TCheckBox>("TCheckBox");
+  RegisterControl<TLabel>("TLabel");
+  RegisterControl<TGroupBox>("TGroupBox");
+  RegisterControl<TEdit>("TEdit");
+  RegisterControl<TListBox>("TListBox");
+  RegisterControl<TComboBox>("TComboBox");
+  RegisterControl<TPanel>("TPanel");
+  RegisterControl<TImage>("TImage");
+  RegisterControl<TSpeedButton>("TSpeedButton");
+  RegisterControl<TSpinEdit>("TSpinEdit");
+  RegisterControl<TStatusBar>("TStatusBar");
+  RegisterControl<TTabControl>("TTabControl");
+  RegisterControl<TProgressBar>("TProgressBar");
+  RegisterControl<TFileListBox>("TFileListBox");
+  RegisterControl<TDirectoryListBox>("TDirectoryListBox");
+  RegisterControl<TDriveComboBox>("TDriveComboBox");
+  RegisterComponentClass(
+      "TPopupMenu", [](TComponent* owner) -> TComponent* { return new TPopupMenu(owner); },
+      [](TComponent*, const std::string&, const FormValue&) { return false; });
+  RegisterComponentClass(
+      "TMenuItem", [](TComponent* owner) -> TComponent* { return new TMenuItem(owner); },
+      [](TComponent* c, const std::string& name, const FormValue& v) {
+        auto* item = static_cast<TMenuItem*>(c);
+        if (name == "Caption") item->Caption = v.AsText();
+        else if (name == "ShortCut") item->ShortCut = TextToShortCut(v.AsText());
+        else if (name == "Hint") item->Hint = v.AsText();
+        else if (name == "Visible") item->Visible = v.AsBool();
+        else if (name == "Enabled") item->Enabled = v.AsBool();
+        else if (name == "Checked") item->Checked = v.AsBool();
+        else return false;
+        return true;
+      });
+}
+
+BOOL CALLBACK DisableWindow(HWND wnd, LPARAM lp) {
+  auto* list = reinterpret_cast<std::pair<HWND, std::vector<HWND>*>*>(lp);
+  if (wnd != list->first && IsWindowVisible(wnd) && IsWindowEnabled(wnd)) {
+    EnableWindow(wnd, FALSE);
+    list->second->push_back(wnd);
+  }
+  return TRUE;
+}
+}  // namespace
+
+TApplication* Application = &g_application;
+TScreen* Screen = &g_screen;
+
+ModalFormScript SetModalFormScript(ModalFormScript script) {
+  ModalFormScript old = std::move(CurrentModalScript());
+  CurrentModalScript() = std::move(script);
+  return old;
+}
+
+HelpViewer SetHelpViewer(HelpViewer viewer) {
+  HelpViewer old = std::move(CurrentHelpViewer());
+  CurrentHelpViewer() = std::move(viewer);
+  return old;
+}
+
+void HandleCurrentException() {
+  try {
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      Application->HandleException(e);
+    } catch (...) {
+      Application->HandleException(Exception(SUnknownException));
+    }
+  } catch (...) {
+    // The error display itself failed: nothing more can be shown.
+  }
+}
+
+// --- form ------------------------------------------------------------------------------------
+
+TForm::TForm(TComponent* owner, const std::string& descriptionResource) : TControl(owner) {
+  if (Application->creatingMainForm_ && owner == Application) {
+    Application->MainForm = this;
+    Application->creatingMainForm_ = false;
+  }
+  visible_ = false;
+  TabStop = false;
+  LoadDescription(descriptionResource);
+}
+
+TForm::~TForm() {
+  DestroyForm();
+  if (font_) DeleteObject(font_);
+  if (Application->MainForm == this) Application->MainForm = nullptr;
+}
+
+void TForm::DestroyForm() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  try {
+    if (OnDestroy) OnDestroy(this);
+  } catch (...) {
+    HandleCurrentException();
+  }
+  if (handle_) DestroyWindow(handle_);
+}
+
+void TForm::LoadDescription(const std::string& resource) {
+  EnsureStandardClasses();
+  auto root = ParseFormDescription(LoadFormResource(resource));
+  Name = root->name;
+  className_ = root->className;
+  for (const auto& p : root->properties)
+    if (!SetProperty(p.name, p.value))
+      throw EFormDescError(Format(SUnknownProperty, Name.c_str(), p.name.c_str()));
+  for (const auto& child : root->children) LoadNode(*child, this, this);
+  for (TComponent* c : Components())
+    if (auto* control = dynamic_cast<TControl*>(c)) control->ResolveReferences(this);
+  ResolveReferences(this);
+  font_ = CreateFontA(-Font.Height, 0, 0, 0, Font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                      DEFAULT_PITCH | FF_DONTCARE, Font.Name.c_str());
+  CreateHandle();
+  if (ShowHint) AddHintTools();
+}
+
+void TForm::AddHintTools() {
+  hintWindow_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle_, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+  if (!hintWindow_) return;
+  for (TComponent* c : Components()) {
+    auto* control = dynamic_cast<TControl*>(c);
+    if (!control || !control->Handle()) continue;
+    std::string tip = GetShortHint(control->Hint);
+    if (tip.empty()) continue;
+    TOOLINFOA ti{};
+    ti.cbSize = TTTOOLINFOA_V2_SIZE;
+    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.hwnd = handle_;
+    ti.uId = reinterpret_cast<UINT_PTR>(control->Handle());
+    ti.lpszText = tip.data();
+    SendMessageA(hintWindow_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+  }
+}
+
+void TForm::LoadNode(const FormNode& node, TControl* parentControl, TComponent* parentComponent) {
+  TComponent* c = CreateComponentOfClass(node.className, this);
+  c->Name = node.name;
+  auto* control = dynamic_cast<TControl*>(c);
+  if (control) control->SetParent(parentControl);
+  if (auto* item = dynamic_cast<TMenuItem*>(c))
+    if (auto* menu = dynamic_cast<TPopupMenu*>(parentComponent)) menu->Items.push_back(item);
+  for (const auto& p : node.properties)
+    if (!SetComponentProperty(c, node.className, p.name, p.value))
+      throw EFormDescError(Format(SUnknownProperty, node.name.c_str(), p.name.c_str()));
+  for (const auto& child : node.children) LoadNode(*child, control ? control : parentControl, c);
+}
+
+bool TForm::SetProperty(const std::string& name, const FormValue& v) {
+  if (name == "ClientWidth") clientWidth_ = v.AsInt();
+  else if (name == "ClientHeight") clientHeight_ = v.AsInt();
+  else if (name == "BorderStyle") {
+    static const char* names[] = {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"};
+    int found = -1;
+    for (int i = 0; i < 6; ++i)
+      if (v.text == names[i]) found = i;
+    if (found < 0) throw EFormDescError(Format(SInvalidPropertyValue, Name.c_str(), "BorderStyle"));
+    BorderStyle = static_cast<TFormBorderStyle>(found);
+  } else if (name == "BorderIcons") {
+    const std::string& t = v.AsText();
+    BorderIconSystemMenu = t.find("biSystemMenu") != std::string::npos;
+    BorderIconMinimize = t.find("biMinimize") != std::string::npos;
+    BorderIconMaximize = t.find("biMaximize") != std::string::npos;
+  } else if (name == "Position") {
+    if (v.text == "poScreenCenter") Position = poScreenCenter;
+    else if (v.text == "poDesigned") Position = poDesigned;
+    else throw EFormDescError(Format(SInvalidPropertyValue, Name.c_str(), "Position"));
+  } else if (name == "FontName") Font.Name = v.AsText();
+  else if (name == "FontHeight") Font.Height = v.AsInt();
+  else if (name == "FontBold") Font.Bold = v.AsBool();
+  else if (name == "ShowHint") ShowHint = v.AsBool();
+  else if (name == "HelpFile") HelpFile = v.AsText();
+  else if (name == "Scaled") {}
+  else return TControl::SetProperty(name, v);
+  return true;
+}
+
+void TForm::CreateParams(TCreateParams& p) {
+  RegisterControlClass(className_, CS_DBLCLKS, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  p.ClassName = className_;
+  p.ExStyle = WS_EX_CONTROLPARENT;
+  switch (BorderStyle) {
+    case bsNone: p.Style = WS_POPUP; break;
+    case bsSingle: p.Style = WS_CAPTION | WS_BORDER; break;
+    case bsDialog: p.Style = WS_CAPTION | WS_BORDER; p.ExStyle |= WS_EX_DLGMODALFRAME; break;
+    case bsToolWindow: p.Style = WS_CAPTION | WS_BORDER; p.ExStyle |= WS_EX_TOOLWINDOW; break;
+    case bsSizeToolWin: p.Style = WS_CAPTION | WS_THICKFRAME; p.ExStyle |= WS_EX_TOOLWINDOW; break;
+    default: p.Style = WS_CAPTION | WS_THICKFRAME; break;
+  }
+  if (BorderStyle != bsNone && BorderIconSystemMenu) p.Style |= WS_SYSMENU;
+  bool boxes = BorderStyle == bsSingle || BorderStyle == bsSizeable;
+  if (boxes && BorderIconMinimize) p.Style |= WS_MINIMIZEBOX;
+  if (boxes && BorderIconMaximize) p.Style |= WS_MAXIMIZEBOX;
+  p.Style |= WS_CLIPCHILDREN;
+}
+
+void TForm::CreateWnd() {
+  TCreateParams p;
+  CreateParams(p);
+  int w = Width(), h = Height();
+  if (clientWidth_ >= 0 && clientHeight_ >= 0) {
+    RECT r{0, 0, clientWidth_, clientHeight_};
+    AdjustWindowRectEx(&r, p.Style, FALSE, p.ExStyle);
+    w = r.right - r.left;
+    h = r.bottom - r.top;
+  }
+  int x = Left(), y = Top();
+  if (Position == poScreenCenter) {
+    x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2;
+    y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
+  }
+  HWND owner = nullptr;
+  if (Application->MainForm && Application->MainForm != this) owner = Application->MainForm->Handle();
+  HWND wnd = CreateWindowExA(p.ExStyle, p.ClassName.c_str(), caption_.c_str(), p.Style, x, y, w, h,
+                             owner, nullptr, GetModuleHandleA(nullptr), this);
+  if (!wnd) throw Exception(Format(SWindowCreateFailed, Name.c_str()));
+  TControl::SetBounds(x, y, w, h);
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  TControl::SetBounds(left, top, width, height);
+}
+
+void TForm::SetClientSize(int width, int height) {
+  RECT r{0, 0, width, height};
+  AdjustWindowRectEx(&r, GetWindowLongA(handle_, GWL_STYLE), FALSE, GetWindowLongA(handle_, GWL_EXSTYLE));
+  SetBounds(Left(), Top(), r.right - r.left, r.bottom - r.top);
+}
+
+void TForm::Loaded() {
+  try {
+    if (OnCreate) OnCreate(this);
+  } catch (...) {
+    HandleCurrentException();
+  }
+  if (visible_) {
+    visible_ = false;
+    SetVisible(true);
+  }
+}
+
+void TForm::DoShow() {
+  try {
+    if (OnShow) OnShow(this);
+  } catch (...) {
+    HandleCurrentException();
+  }
+}
+
+void TForm::SetVisible(bool on) {
+  if (!handle_) {
+    visible_ = on;
+    return;
+  }
+  if (on == visible_ && on == (IsWindowVisible(handle_) != FALSE)) return;
+  visible_ = on;
+  if (on) {
+    DoShow();
+    ShowWindow(handle_, SW_SHOWNORMAL);
+    SetForegroundWindow(handle_);
+    UpdateWindow(handle_);
+  } else {
+    if (OnHide) OnHide(this);
+    ShowWindow(handle_, SW_HIDE);
+  }
+}
+
+void TForm::BringToFront() {
+  if (handle_) SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+bool TForm::Active() const { return handle_ && GetActiveWindow() == handle_; }
+
+bool TForm::CloseQuery() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  return canClose;
+}
+
+void TForm::Close() {
+  if (modal_) {
+    ModalResult = mrCancel;
+    return;
+  }
+  if (!CloseQuery()) return;
+  TCloseAction action = caHide;
+  if (OnClose) OnClose(this, action);
+  if (action == caNone) return;
+  if (Application->MainForm == this) Application->Terminate();
+  else if (action == caMinimize) ShowWindow(handle_, SW_MINIMIZE);
+  else Hide();
+}
+
+void TForm::CloseModal() {
+  TCloseAction action = caNone;
+  if (CloseQuery()) {
+    action = caHide;
+    if (OnClose) OnClose(this, action);
+  }
+  if (action == caNone) ModalResult = mrNone;
+}
+
+TModalResult TForm::ShowModal() {
+  if (visible_ && handle_ && IsWindowVisible(handle_)) throw Exception(SCannotShowModal);
+  std::vector<HWND> disabled;
+  std::pair<HWND, std::vector<HWND>*> list{handle_, &disabled};
+  EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&list));
+  modal_ = true;
+  ModalResult = mrNone;
+  bool leftOpen = false;
+  auto finish = [&] {
+    modal_ = false;
+    for (HWND w : disabled) EnableWindow(w, TRUE);
+    Hide();
+  };
+  try {
+    Show();
+    ModalFormScript script = CurrentModalScript();
+    for (;;) {
+      if (script) {
+        // One action of the scripted user, then what it queued; a form the action leaves
+        // open without a result is an error, one that refuses to close gets the next action.
+        script(*this);
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+          if (m.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(m.wParam));
+            ModalResult = mrCancel;
+            break;
+          }
+          Application->ProcessMessage(m);
+        }
+        if (ModalResult == mrNone) {
+          leftOpen = true;
+          break;
+        }
+      } else {
+        Application->HandleMessage();
+        if (Application->Terminated) ModalResult = mrCancel;
+      }
+      if (ModalResult != mrNone) {
+        CloseModal();
+        if (ModalResult != mrNone) break;
+      }
+    }
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+  if (leftOpen) throw Exception(Format(SScriptLeftFormOpen, Name.c_str()));
+  return ModalResult;
+}
+
+void TForm::FocusChanged(TControl* control) {
+  TControl* old = activeControl_;
+  if (old == control) return;
+  activeControl_ = control;
+  auto chain = [this](TControl* c) {
+    std::vector<TControl*> v;
+    for (; c && c != this; c = c->Parent()) v.push_back(c);
+    return v;
+  };
+  auto contains = [](const std::vector<TControl*>& v, TControl* c) {
+    return std::find(v.begin(), v.end(), c) != v.end();
+  };
+  std::vector<TControl*> oldChain = chain(old), newChain = chain(control);
+  for (TControl* c : oldChain)
+    if (!contains(newChain, c) && c->OnExit) c->OnExit(c);
+  for (auto it = newChain.rbegin(); it != newChain.rend(); ++it)
+    if (!contains(oldChain, *it) && (*it)->OnEnter) (*it)->OnEnter(*it);
+}
+
+TButton* TForm::DefaultButton() const {
+  for (TComponent* c : Components())
+    if (auto* b = dynamic_cast<TButton*>(c))
+      if (b->Default && b->CanFocus()) return b;
+  return nullptr;
+}
+
+TButton* TForm::CancelButton() const {
+  for (TComponent* c : Components())
+    if (auto* b = dynamic_cast<TButton*>(c))
+      if (b->Cancel && b->CanFocus()) return b;
+  return nullptr;
+}
+
+void TForm::ShowHelpFor(TControl* control) {
+  Application->HelpContextPopup(HelpFile.empty() ? Application->HelpFile : HelpFile, control->HelpContext);
+}
+
+LRESULT TForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_CLOSE:
+      Close();
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wp) != WA_INACTIVE) {
+        if (!HIWORD(wp)) {
+          HWND target = nullptr;
+          if (activeControl_ && activeControl_->Handle() && activeControl_->CanFocus())
+            target = activeControl_->Handle();
+          else
+            target = GetNextDlgTabItem(handle_, nullptr, FALSE);
+          if (target) ::SetFocus(target);
+          else ::SetFocus(handle_);
+        }
+        if (OnActivate) OnActivate(this);
+        return 0;
+      }
+      break;
+    case WM_SETCURSOR:
+      if (Screen->Cursor() != crDefault) {
+        ::SetCursor(Screen->CursorHandle());
+        return TRUE;
+      }
+      break;
+    case WM_LBUTTONUP:
+      Click();
+      return 0;
+    case WM_MENUSELECT:
+      if (TPopupMenu* menu = TPopupMenu::Tracking()) {
+        UINT id = LOWORD(wp), flags = HIWORD(wp);
+        if (!(flags & MF_POPUP) && id >= 1 && id <= menu->shown_.size())
+          Application->SetHint(GetLongHint(menu->shown_[id - 1]->Hint));
+      }
+      break;
+    case WM_HELP:
+      return TRUE;  // F1 is answered by the message loop, by the focused control's context
+  }
+  return TControl::WndProc(msg, wp, lp);
+}
+
+// --- application -----------------------------------------------------------------------------
+
+void TApplication::Initialize() {
+  INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&icc);
+}
+
+void TApplication::SetHint(const std::string& hint) {
+  if (hint == hint_) return;
+  hint_ = hint;
+  if (OnHint) OnHint(this);
+}
+
+void TApplication::Run() {
+  if (MainForm && !MainForm->Visible()) MainForm->Show();
+  while (!Terminated) HandleMessage();
+}
+
+void TApplication::HandleMessage() {
+  MSG m;
+  BOOL r = GetMessageA(&m, nullptr, 0, 0);
+  if (r == 0) {
+    Terminated = true;
+    return;
+  }
+  if (r > 0) ProcessMessage(m);
+}
+
+void TApplication::ProcessMessages() {
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+    if (m.message == WM_QUIT) {
+      Terminated = true;
+      break;
+    }
+    ProcessMessage(m);
+  }
+}
+
+bool TApplication::ProcessMessage(MSG& m) {
+  bool handled = false;
+  if (OnMessage) {
+    try {
+      OnMessage(m, handled);
+    } catch (...) {
+      HandleCurrentException();
+      handled = true;
+    }
+  }
+  if (handled) return true;
+  try {
+    if (PreTranslate(m)) return true;
+  } catch (...) {
+    HandleCurrentException();
+    return true;
+  }
+  TranslateMessage(&m);
+  DispatchMessageA(&m);
+  return true;
+}
+
+bool TApplication::PreTranslate(MSG& m) {
+  if (m.message == WM_MOUSEMOVE) {
+    TControl* c = TControl::ControlAt(m.hwnd);
+    if (c != hintControl_) {
+      hintControl_ = c;
+      std::string hint;
+      for (TControl* x = c; x; x = x->Parent())
+        if (!x->Hint.empty()) {
+          hint = x->Hint;
+          break;
+        }
+      SetHint(GetLongHint(hint));
+    }
+    return false;
+  }
+  if (m.message < WM_KEYFIRST || m.message > WM_KEYLAST) return false;
+  TControl* c = TControl::ControlAt(m.hwnd);
+  if (!c) return false;
+  TForm* form = dynamic_cast<TForm*>(c) ? static_cast<TForm*>(c) : c->ParentForm();
+  if (!form) return false;
+  if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
+    TShortCut sc = ShortCutOfKey(m.wParam);
+    for (TControl* x = c; x; x = x->Parent())
+      if (x->PopupMenu && x->PopupMenu->IsShortCut(sc)) return true;
+    if (sc == VK_F1) {
+      if (c->HelpContext != 0) form->ShowHelpFor(c);
+      return true;
+    }
+    if (m.message == WM_KEYDOWN && (sc == VK_RETURN || sc == VK_ESCAPE)) {
+      if (auto* combo = dynamic_cast<TComboBox*>(c))
+        if (SendMessageA(combo->Handle(), CB_GETDROPPEDSTATE, 0, 0)) return false;
+      TButton* b = nullptr;
+      if (sc == VK_RETURN) {
+        b = dynamic_cast<TButton*>(c);
+        if (!b) b = form->DefaultButton();
+      } else {
+        b = form->CancelButton();
+      }
+      if (b && b->CanFocus()) {
+        b->Click();
+        return true;
+      }
+    }
+  }
+  return IsDialogMessageA(form->Handle(), &m) != FALSE;
+}
+
+void TApplication::Terminate() { PostQuitMessage(0); }
+
+void TApplication::Finalize() {
+  while (!Components().empty()) delete Components().back();
+  MainForm = nullptr;
+}
+
+void TApplication::ShowException(const std::exception& e) { ::ShowException(e); }
+
+std::string TApplication::Title() const { return GetApplicationTitle(); }
+
+void TApplication::SetTitle(const std::string& title) { SetApplicationTitle(title); }
+
+bool TApplication::HelpCommand(UINT command, ULONG_PTR data) {
+  HWND owner = MainForm ? MainForm->Handle() : nullptr;
+  if (CurrentHelpViewer()) return CurrentHelpViewer()(owner, HelpFile, command, data);
+  return WinHelpA(owner, HelpFile.c_str(), command, data) != FALSE;
+}
+
+bool TApplication::HelpContextPopup(const std::string& file, int context) {
+  HWND owner = GetActiveWindow();
+  if (CurrentHelpViewer()) return CurrentHelpViewer()(owner, file, HELP_CONTEXTPOPUP, context);
+  return WinHelpA(owner, file.c_str(), HELP_CONTEXTPOPUP, context) != FALSE;
+}
+
+// --- screen ----------------------------------------------------------------------------------
+
+HCURSOR TScreen::CursorHandle() const {
+  switch (cursor_) {
+    case crHourGlass: return LoadCursorA(nullptr, IDC_WAIT);
+    default: return LoadCursorA(nullptr, IDC_ARROW);
+  }
+}
+
+void TScreen::SetCursor(TCursor cursor) {
+  if (cursor == cursor_) return;
+  cursor_ = cursor;
+  if (cursor_ != crDefault) {
+    ::SetCursor(CursorHandle());
+  } else {
+    POINT p;
+    GetCursorPos(&p);
+    HWND w = WindowFromPoint(p);
+    if (w) SendMessageA(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  }
+}

@@ -1,0 +1,110 @@
+#include "menus.h"
+#include <cctype>
+#include "controls.h"
+#include "forms.h"
+
+namespace {
+struct KeyName {
+  const char* name;
+  unsigned key;
+};
+const KeyName kKeyNames[] = {
+    {"BkSp", VK_BACK}, {"Tab", VK_TAB},     {"Enter", VK_RETURN}, {"Esc", VK_ESCAPE},
+    {"Space", VK_SPACE}, {"PgUp", VK_PRIOR}, {"PgDn", VK_NEXT},   {"End", VK_END},
+    {"Home", VK_HOME},  {"Left", VK_LEFT},  {"Up", VK_UP},       {"Right", VK_RIGHT},
+    {"Down", VK_DOWN},  {"Ins", VK_INSERT}, {"Del", VK_DELETE},
+};
+TPopupMenu* g_tracking = nullptr;
+}  // namespace
+
+TShortCut TextToShortCut(const std::string& text) {
+  TShortCut flags = 0;
+  std::string rest = text;
+  for (;;) {
+    if (_strnicmp(rest.c_str(), "Ctrl+", 5) == 0) { flags |= scCtrl; rest = rest.substr(5); }
+    else if (_strnicmp(rest.c_str(), "Shift+", 6) == 0) { flags |= scShift; rest = rest.substr(6); }
+    else if (_strnicmp(rest.c_str(), "Alt+", 4) == 0) { flags |= scAlt; rest = rest.substr(4); }
+    else break;
+  }
+  unsigned key = 0;
+  if (rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest[0])))
+    key = static_cast<unsigned>(std::toupper(static_cast<unsigned char>(rest[0])));
+  else if (rest.size() >= 2 && (rest[0] == 'F' || rest[0] == 'f') && std::isdigit(static_cast<unsigned char>(rest[1])))
+    key = VK_F1 + std::stoi(rest.substr(1)) - 1;
+  else
+    for (const auto& k : kKeyNames)
+      if (_stricmp(rest.c_str(), k.name) == 0) key = k.key;
+  return key ? (key | flags) : 0;
+}
+
+std::string ShortCutToText(TShortCut sc) {
+  if (!sc) return "";
+  std::string s;
+  if (sc & scShift) s += "Shift+";
+  if (sc & scCtrl) s += "Ctrl+";
+  if (sc & scAlt) s += "Alt+";
+  unsigned key = sc & 0xFF;
+  if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) s += static_cast<char>(key);
+  else if (key >= VK_F1 && key <= VK_F24) s += "F" + std::to_string(key - VK_F1 + 1);
+  else
+    for (const auto& k : kKeyNames)
+      if (k.key == key) s += k.name;
+  return s;
+}
+
+TShortCut ShortCutOfKey(WPARAM vk) {
+  TShortCut sc = static_cast<TShortCut>(vk & 0xFF);
+  if (GetKeyState(VK_SHIFT) < 0) sc |= scShift;
+  if (GetKeyState(VK_CONTROL) < 0) sc |= scCtrl;
+  if (GetKeyState(VK_MENU) < 0) sc |= scAlt;
+  return sc;
+}
+
+void TMenuItem::Click() {
+  if (Enabled && OnClick) OnClick(this);
+}
+
+TPopupMenu* TPopupMenu::Tracking() { return g_tracking; }
+
+TMenuItem* TPopupMenu::FindItem(const std::string& name) const {
+  for (TMenuItem* item : Items)
+    if (item->Name == name) return item;
+  return nullptr;
+}
+
+bool TPopupMenu::IsShortCut(TShortCut sc) {
+  for (TMenuItem* item : Items)
+    if (item->ShortCut == sc && sc != 0) {
+      if (!item->Enabled) return false;
+      item->Click();
+      return true;
+    }
+  return false;
+}
+
+void TPopupMenu::Popup(int x, int y) {
+  if (OnPopup) OnPopup(this);
+  HMENU menu = CreatePopupMenu();
+  shown_.clear();
+  for (TMenuItem* item : Items) {
+    if (!item->Visible) continue;
+    if (item->Caption == "-") {
+      AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+      continue;
+    }
+    shown_.push_back(item);
+    std::string text = item->Caption;
+    if (item->ShortCut) text += "\t" + ShortCutToText(item->ShortCut);
+    UINT flags = MF_STRING | (item->Enabled ? 0 : MF_GRAYED) | (item->Checked ? MF_CHECKED : 0);
+    AppendMenuA(menu, flags, shown_.size(), text.c_str());
+  }
+  HWND owner = nullptr;
+  if (auto* c = dynamic_cast<TControl*>(PopupComponent))
+    if (TForm* f = c->ParentForm()) owner = f->Handle();
+  TPopupMenu* previous = g_tracking;
+  g_tracking = this;
+  UINT id = TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN, x, y, owner, nullptr);
+  g_tracking = previous;
+  DestroyMenu(menu);
+  if (id >= 1 && id <= shown_.size()) shown_[id - 1]->Click();
+}
