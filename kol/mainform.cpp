@@ -150,6 +150,15 @@ TfmVelmora::TfmVelmora(TComponent* owner) : TForm(owner, MainWindowDescription()
   cbGlobal->OnClick = [this](TObject* s) { cbGlobalClick(s); };
   grpOptions->OnEnter = [this](TObject* s) { grpOptionsEnter(s); };
   sbtnFullPath->OnClick = [this](TObject* s) { sbtnFullPathClick(s); };
+  btnApply->OnClick = [this](TObject* s) { btnApplyClick(s); };
+  btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
+  OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };
+  btnCancel->OnClick = [this](TObject* s) { btnCancelClick(s); };
+  btnChange->OnClick = [this](TObject* s) { btnChangeClick(s); };
+  sbtnUseItem->OnClick = [this](TObject* s) { sbtnUseItemClick(s); };
+  miSelectedListboxUseImage->OnClick = [this](TObject* s) { sbtnUseItemClick(s); };
+  cmbTile->OnChange = [this](TObject* s) { cmbTileChange(s); };
+  btnHelp->OnClick = [this](TObject* s) { btnHelpClick(s); };
 
   Loaded();
 }

@@ -68,6 +68,15 @@ public:
   void grpOptionsEnter(TObject* sender);
   void sbtnFullPathClick(TObject* sender);
   void ShowHint(TObject* sender);
+  // Apply, closing, Change, Use, the Centre/Tile choice and Help (mainwindow_commands.cpp).
+  void btnApplyClick(TObject* sender);
+  void btnOKClick(TObject* sender);
+  void FormClose(TObject* sender, TCloseAction& action);
+  void btnCancelClick(TObject* sender);
+  void btnChangeClick(TObject* sender);
+  void sbtnUseItemClick(TObject* sender);
+  void cmbTileChange(TObject* sender);
+  void btnHelpClick(TObject* sender);
 
 private:
   friend struct MainWindowProbe;  // tests look at the list objects
@@ -85,6 +94,12 @@ private:
   void RestoreWallpaperIfInactive(int category);
   void ProgramDirectory(std::string& dir);
   void ConfigureRunner();
+  TListBox* SelectedListBox();
+  void SaveAllLists();
+  void SaveAllSettings();
+  void LoadAllSettings();
+  void SaveTileSetting();
+  bool StartRunner(bool withChange);
   void UpdatePickerView();
   // The application's message hook; dropped files are taken by the list editing.
   void AppMessage(MSG& msg, bool& handled);

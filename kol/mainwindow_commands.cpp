@@ -1,0 +1,149 @@
+// The main window's commands on all lists at once and on the desktop: Apply, OK and closing,
+// Cancel, Change (the change runner), Use, the Centre/Tile choice and Help.
+#include "mainform.h"
+#include "fd_com.h"
+#include "msg_com.h"
+#include "reg_utl.h"
+#include "sysutils.h"
+#include "win_com.h"
+
+namespace {
+constexpr const char TileValuePath[] = "\\Control Panel\\desktop\\TileWallPaper";
+constexpr const char RunnerSwitch[] = "/CHANGE";
+// The commands' texts.
+constexpr const char SRunnerMissing[] = "Quillet.exe does not exist in: '";
+constexpr const char SRunnerNotStarted[] = "Unable to execute: '";
+constexpr const char SUseFileMissing[] = "File '";
+constexpr const char SUseFileMissingEnd[] = "' does not exist";
+}  // namespace
+
+TListBox* TfmVelmora::SelectedListBox() { return lbSelected; }
+
+void TfmVelmora::SaveAllLists() {
+  for (TListConfig* list : {static_cast<TListConfig*>(StartupLogo), static_cast<TListConfig*>(WaitLogo),
+                            static_cast<TListConfig*>(ShutdownLogo), static_cast<TListConfig*>(Wallpaper),
+                            static_cast<TListConfig*>(StartupSound), static_cast<TListConfig*>(ShutdownSound),
+                            static_cast<TListConfig*>(Saver), static_cast<TListConfig*>(ArrowCursor),
+                            static_cast<TListConfig*>(WaitCursor), static_cast<TListConfig*>(AppStartingCursor)})
+    list->Save();
+}
+
+void TfmVelmora::SaveAllSettings() {
+  for (TListConfig* list : {static_cast<TListConfig*>(StartupLogo), static_cast<TListConfig*>(WaitLogo),
+                            static_cast<TListConfig*>(Wallpaper), static_cast<TListConfig*>(ShutdownLogo),
+                            static_cast<TListConfig*>(StartupSound), static_cast<TListConfig*>(ShutdownSound),
+                            static_cast<TListConfig*>(Saver), static_cast<TListConfig*>(ArrowCursor),
+                            static_cast<TListConfig*>(WaitCursor), static_cast<TListConfig*>(AppStartingCursor)})
+    list->SaveSettings();
+}
+
+void TfmVelmora::LoadAllSettings() {
+  for (TListConfig* list : {static_cast<TListConfig*>(StartupLogo), static_cast<TListConfig*>(WaitLogo),
+                            static_cast<TListConfig*>(ShutdownLogo), static_cast<TListConfig*>(Wallpaper),
+                            static_cast<TListConfig*>(StartupSound), static_cast<TListConfig*>(ShutdownSound),
+                            static_cast<TListConfig*>(Saver), static_cast<TListConfig*>(ArrowCursor),
+                            static_cast<TListConfig*>(WaitCursor), static_cast<TListConfig*>(AppStartingCursor)})
+    list->LoadSettings();
+}
+
+void TfmVelmora::SaveTileSetting() {
+  std::string text = IntToStr(cmbTile->ItemIndex());
+  // The NT family names the users' keys by security identifier, not by user name: the value
+  // there is written where it can be, and its failure stops nothing.
+  try {
+    WriteRegistryString("HKEY_USERS", "\\" + GetCurrentUserName() + TileValuePath, text);
+  } catch (const Exception&) {
+  }
+  WriteRegistryString("HKEY_CURRENT_USER", TileValuePath, text);
+}
+
+void TfmVelmora::btnApplyClick(TObject*) {
+  SaveAllLists();
+  StoreOptionControls(CurrentList);
+  SaveAllSettings();
+  SetCancelEnabled(false);
+  SaveTileSetting();
+  UpdateNextLabel();
+}
+
+void TfmVelmora::btnOKClick(TObject* sender) {
+  btnApplyClick(sender);
+  Close();
+}
+
+void TfmVelmora::FormClose(TObject* sender, TCloseAction&) {
+  if (ModalResult != mrCancel) btnApplyClick(sender);
+}
+
+void TfmVelmora::btnCancelClick(TObject*) { Close(); }
+
+bool TfmVelmora::StartRunner(bool withChange) {
+  aeRunner->ExeParams()->Clear();
+  if (withChange) aeRunner->ExeParams()->Add(RunnerSwitch);
+  try {
+    aeRunner->Execute();
+  } catch (const EAppExec&) {
+    return false;
+  }
+  return aeRunner->ErrNo() < 32;
+}
+
+void TfmVelmora::btnChangeClick(TObject* sender) {
+  btnApplyClick(sender);
+  SetCancelEnabled(false);
+  btnChange->SetEnabled(false);
+  try {
+    const std::string runnerFile = aeRunner->ExePath() + "\\" + aeRunner->ExeName;
+    if (!FileExists(runnerFile)) {
+      ErrorMessage(SRunnerMissing + aeRunner->ExePath() + "'", 0);
+      SetCancelEnabled(true);
+    } else {
+      std::string wallpaperFile;
+      Wallpaper->ReadDesktopWallpaper(wallpaperFile);
+      SetDesktopWallpaper(wallpaperFile);
+      if (!StartRunner(true)) {
+        ErrorMessage(SRunnerNotStarted + AnsiUpperCase(runnerFile) + "'", 0);
+        SetCancelEnabled(true);
+      }
+    }
+  } catch (...) {
+    // The desktop wallpaper value could not be read: the command ends here, ready to be
+    // tried again.
+    btnChange->SetEnabled(true);
+    throw;
+  }
+  LoadAllSettings();
+  btnChange->SetEnabled(true);
+  UpdateNextLabel();
+}
+
+void TfmVelmora::sbtnUseItemClick(TObject*) {
+  if (!CurrentList) return;
+  const std::string entry = CurrentList->Items->Strings(SelectedListBox()->ItemIndex());
+  if (!FileExists(entry)) {
+    ErrorMessage(SUseFileMissing + entry + SUseFileMissingEnd, 0);
+  } else {
+    CurrentList->WriteCurrentFile(entry);
+    CurrentList->Change();
+    SetCancelEnabled(false);
+    RefreshFileBox();
+    if (CurrentList->GetListType() == ltWallpaper) {
+      Wallpaper->LastWallpaper = entry;
+      std::string shown;
+      Wallpaper->PrepareWallpaperFile(entry, shown);
+      SetDesktopWallpaper(shown);
+      if (Wallpaper->GetActive()) {
+        std::string next, prepared;
+        Wallpaper->ReadCurrentFile(next);
+        Wallpaper->PrepareWallpaperFile(next, prepared);
+        Wallpaper->SetRegistryWallpaper(prepared);
+      }
+    }
+  }
+  UpdateNextLabel();
+  CurrentList->SaveSettings();
+}
+
+void TfmVelmora::cmbTileChange(TObject* sender) { btnApplyClick(sender); }
+
+void TfmVelmora::btnHelpClick(TObject*) { Application->HelpCommand(HELP_CONTENTS, 0); }
