@@ -1,0 +1,240 @@
+// The main window's Apply, closing, Cancel, Change, Use and tile commands, driven through the
+// window's controls, with the list files beside the test program and the real runner stand-in.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <memory>
+#include "app_com.h"
+#include "fd_com.h"
+#include "fixtures.h"
+#include "graphics.h"
+#include "mainform.h"
+#include "sysutils.h"
+#include "uitest.h"
+
+using namespace uitest;
+
+struct MainWindowProbe {
+  static TListConfig* Current(TfmVelmora& f) { return f.CurrentList; }
+  static TWallPaperChange* Wallpaper(TfmVelmora& f) { return f.Wallpaper; }
+};
+
+namespace {
+const char kSettings[] = "Software\\Orvanis\\Velmora";
+const char* const kListFiles[] = {"Startup.dat",  "SoundShutDown.dat", "Wait.dat",        "ShutDown.dat",
+                                  "WallPaper.dat", "SoundStartUp.dat", "Saver.dat",       "CursorArrow.dat",
+                                  "CursorWait.dat", "CursorAppStarting.dat"};
+const std::string DesktopKey = "Control Panel\\desktop";
+
+std::string Value(const std::string& key, const std::string& name) {
+  HKEY h;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return "<missing>";
+  char buf[4096];
+  DWORD size = sizeof(buf);
+  LONG r = RegQueryValueExA(h, name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size);
+  RegCloseKey(h);
+  if (r != ERROR_SUCCESS) return "<missing>";
+  return std::string(buf, size && buf[size - 1] == '\0' ? size - 1 : size);
+}
+
+void Set(const std::string& key, const std::string& name, const std::string& value) {
+  HKEY h;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr), ERROR_SUCCESS);
+  RegSetValueExA(h, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), static_cast<DWORD>(value.size() + 1));
+  RegCloseKey(h);
+}
+
+std::string Wall(const char* name) { return std::string(kSettings) + "\\" + name; }
+
+struct MainWindowCommands : ::testing::Test {
+  void SetUp() override {
+    dir = GetApplicationDir();
+    RegDeleteTreeA(HKEY_CURRENT_USER, kSettings);
+    Clean();
+    savedWallpaper = Value(DesktopKey, "WallPaper");
+    Set(DesktopKey, "TileWallPaper", "0");
+    Set(DesktopKey, "WallPaper", "");
+    Application->SetTitle("Pavora");
+  }
+  void TearDown() override {
+    form.reset();
+    Pump();
+    Clean();
+    RegDeleteTreeA(HKEY_CURRENT_USER, kSettings);
+    Set(DesktopKey, "WallPaper", savedWallpaper == "<missing>" ? "" : savedWallpaper);
+  }
+  void Clean() {
+    for (const char* name : kListFiles) {
+      SetFileAttributesA((dir + name).c_str(), FILE_ATTRIBUTE_NORMAL);
+      DeleteFileA((dir + name).c_str());
+    }
+    DeleteFileA((dir + "Quillet.exe").c_str());
+  }
+  void WriteList(const char* name, const std::vector<std::string>& entries) {
+    std::string text;
+    for (const auto& e : entries) text += e + "\r\n";
+    WriteFileBytes(dir + name, text);
+  }
+  void Open() {
+    form = std::make_unique<TfmVelmora>(nullptr);
+    Pump();
+  }
+  std::string dir, savedWallpaper;
+  std::unique_ptr<TfmVelmora> form;
+};
+}  // namespace
+
+TEST_F(MainWindowCommands, ApplyWritesEveryListSettingAndTheTileChoice) {
+  WriteList("WallPaper.dat", {"C:\\a.bmp", "  C:\\b.bmp  "});
+  Set(DesktopKey, "TileWallPaper", "1");
+  ScriptedMessageBoxes boxes;
+  Open();
+  ASSERT_EQ(form->cmbTile->ItemIndex(), 1);
+  Set(DesktopKey, "TileWallPaper", "7");
+  Click(form->btnApply);
+  for (const char* name : kListFiles) EXPECT_TRUE(PathExists(dir + name)) << name;
+  EXPECT_EQ(ReadFileBytes(dir + "WallPaper.dat"), "C:\\a.bmp\r\n  C:\\b.bmp  \r\n");
+  EXPECT_EQ(Value(Wall("CursorAppStartin"), "FileName"), "");
+  EXPECT_EQ(Value(Wall("WallPaper"), "Active"), "True");
+  EXPECT_EQ(Value(DesktopKey, "TileWallPaper"), "1");
+  EXPECT_FALSE(form->btnCancel->Enabled());
+  EXPECT_TRUE(boxes.Requests.empty());
+}
+
+TEST_F(MainWindowCommands, ChoosingTileSavesEverything) {
+  ScriptedMessageBoxes boxes;
+  Open();
+  form->cmbTile->SetItemIndex(1);
+  SendMessageA(form->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(form->cmbTile->Handle()), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(form->cmbTile->Handle()));
+  Pump();
+  EXPECT_EQ(Value(DesktopKey, "TileWallPaper"), "1");
+  for (const char* name : kListFiles) EXPECT_TRUE(PathExists(dir + name)) << name;
+}
+
+TEST_F(MainWindowCommands, CancelSavesNothingAndTheCloseBoxSaves) {
+  ScriptedMessageBoxes boxes;
+  Open();
+  Click(form->btnCancel);
+  Pump();
+  for (const char* name : kListFiles) EXPECT_FALSE(PathExists(dir + name)) << name;
+  form.reset();
+  Open();
+  SendMessageA(form->Handle(), WM_CLOSE, 0, 0);
+  Pump();
+  for (const char* name : kListFiles) EXPECT_TRUE(PathExists(dir + name)) << name;
+}
+
+TEST_F(MainWindowCommands, UnwritableListFileStopsTheSaveAndKeepsTheWindowOpen) {
+  WriteList("WallPaper.dat", {"C:\\a.bmp"});
+  ScriptedMessageBoxes boxes;
+  Open();
+  Set(DesktopKey, "TileWallPaper", "9");
+  // Another program holds the list file open without sharing: it cannot be replaced.
+  HANDLE held = CreateFileA((dir + "WallPaper.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  SendMessageA(form->Handle(), WM_CLOSE, 0, 0);
+  Pump();
+  CloseHandle(held);
+  ASSERT_EQ(boxes.Requests.size(), 1u);
+  EXPECT_EQ(boxes.Requests[0].Text, "Cannot create file " + dir + "WallPaper.dat.");
+  EXPECT_TRUE(IsWindowVisible(form->Handle()));
+  EXPECT_TRUE(PathExists(dir + "Startup.dat"));        // saved before it
+  EXPECT_FALSE(PathExists(dir + "SoundStartUp.dat"));  // not after it
+  EXPECT_EQ(Value(DesktopKey, "TileWallPaper"), "9");
+  EXPECT_TRUE(form->btnCancel->Enabled());
+}
+
+TEST_F(MainWindowCommands, ChangeWithoutTheRunnerSaysWhereItLooked) {
+  ScriptedMessageBoxes boxes;
+  Open();
+  Click(form->btnChange);
+  Pump();
+  ASSERT_EQ(boxes.Requests.size(), 1u);
+  std::string where = dir.substr(0, dir.size() - 1);
+  EXPECT_EQ(boxes.Requests[0].Text, "Quillet.exe does not exist in: '" + where + "'");
+  EXPECT_EQ(boxes.Requests[0].Caption, "Error");
+  EXPECT_TRUE(form->btnCancel->Enabled());
+  EXPECT_TRUE(form->btnChange->Enabled());
+  EXPECT_TRUE(PathExists(dir + "WallPaper.dat"));  // Apply ran first
+}
+
+TEST_F(MainWindowCommands, ChangeRunsTheRunnerAndShowsItsNextFile) {
+  ASSERT_TRUE(CopyOver(HostPath(QUILLET_FILE), dir + "Quillet.exe"));
+  ScratchDir pics("changepics");
+  WriteFileBytes(pics / "one.bmp", BitmapBytes(4, 4, 24, [](int, int) { return RGB(1, 2, 3); }));
+  WriteFileBytes(pics / "two.bmp", BitmapBytes(4, 4, 24, [](int, int) { return RGB(3, 2, 1); }));
+  WriteList("WallPaper.dat", {pics / "one.bmp", pics / "two.bmp"});
+  Set(Wall("WallPaper"), "Rotation", "1");
+  Set(Wall("WallPaper"), "FileName", pics / "one.bmp");
+  Set(DesktopKey, "WallPaper", pics / "one.bmp");
+  ScriptedMessageBoxes boxes;
+  Open();
+  ASSERT_EQ(form->lblNext->Caption(), "one.bmp");
+  Click(form->btnChange);
+  Pump();
+  EXPECT_TRUE(boxes.Requests.empty()) << (boxes.Requests.empty() ? "" : boxes.Requests[0].Text);
+  EXPECT_EQ(Value(Wall("WallPaper"), "FileName"), pics / "two.bmp");
+  EXPECT_EQ(Value(DesktopKey, "WallPaper"), pics / "two.bmp");
+  EXPECT_EQ(form->lblNext->Caption(), "two.bmp");
+  EXPECT_FALSE(form->btnCancel->Enabled());
+  EXPECT_TRUE(form->btnChange->Enabled());
+}
+
+TEST_F(MainWindowCommands, UseOnTheWallpaperListShowsItAndNamesTheNextOne) {
+  ScratchDir pics("usepics");
+  std::vector<std::string> files;
+  for (const char* n : {"A.bmp", "B.jpg", "C.bmp"}) files.push_back(pics / n);
+  WriteFileBytes(files[0], BitmapBytes(4, 4, 24, [](int, int) { return RGB(9, 9, 9); }));
+  WriteJpeg(files[1], 6, 5, [](int, int) { return RGB(0, 200, 0); });
+  WriteFileBytes(files[2], BitmapBytes(4, 4, 24, [](int, int) { return RGB(9, 9, 9); }));
+  WriteList("WallPaper.dat", files);
+  Set(Wall("WallPaper"), "Rotation", "1");
+  Set(DesktopKey, "WallPaper", "C:\\before.bmp");
+  ScriptedMessageBoxes boxes;
+  Open();
+  form->lbSelected->SetItemIndex(0);
+  ClickAt(form->sbtnUseItem->Handle(), 3, 3);
+  Pump();
+  EXPECT_TRUE(boxes.Requests.empty()) << (boxes.Requests.empty() ? "" : boxes.Requests[0].Text);
+  EXPECT_EQ(MainWindowProbe::Wallpaper(*form)->LastWallpaper, files[0]);
+  EXPECT_EQ(Value(Wall("WallPaper"), "FileName"), files[1]);
+  // The next file is a JPEG: the setting names its bitmap in the Windows directory.
+  std::string bitmap = GetWindowsDir() + "WallPaper.BMP";
+  EXPECT_EQ(Value(DesktopKey, "WallPaper"), bitmap);
+  TBitmap next;
+  next.LoadFromFile(bitmap);
+  EXPECT_EQ(next.Width(), 6);
+  EXPECT_EQ(form->lblNext->Caption(), "B.jpg");
+  EXPECT_FALSE(form->btnCancel->Enabled());
+}
+
+TEST_F(MainWindowCommands, UseOfAVanishedFileAppliesNothing) {
+  ScratchDir pics("usegone");
+  WriteList("WallPaper.dat", {pics / "gone.bmp"});
+  Set(Wall("WallPaper"), "FileName", "C:\\kept.bmp");
+  Set(DesktopKey, "WallPaper", "C:\\before.bmp");
+  ScriptedMessageBoxes boxes;
+  Open();
+  form->lbSelected->SetItemIndex(0);
+  ClickAt(form->sbtnUseItem->Handle(), 3, 3);
+  Pump();
+  ASSERT_EQ(boxes.Requests.size(), 1u);
+  EXPECT_EQ(boxes.Requests[0].Text, "File '" + pics / "gone.bmp" + "' does not exist");
+  EXPECT_EQ(Value(Wall("WallPaper"), "FileName"), "C:\\kept.bmp");
+  EXPECT_EQ(Value(DesktopKey, "WallPaper"), "C:\\before.bmp");
+  EXPECT_EQ(Value(Wall("WallPaper"), "Active"), "True");  // the shown list's settings were written
+}
+
+TEST_F(MainWindowCommands, HelpAsksForTheContents) {
+  std::vector<UINT> commands;
+  HelpViewer old = SetHelpViewer([&](HWND, const std::string&, UINT command, ULONG_PTR data) {
+    commands.push_back(command);
+    EXPECT_EQ(data, 0u);
+    return true;
+  });
+  Open();
+  Click(form->btnHelp);
+  SetHelpViewer(old);
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0], UINT(HELP_CONTENTS));
+}
