@@ -178,6 +178,45 @@ TEST_F(MainWindowCommands, ChangeRunsTheRunnerAndShowsItsNextFile) {
   EXPECT_EQ(form->lblNext->Caption(), "two.bmp");
   EXPECT_FALSE(form->btnCancel->Enabled());
   EXPECT_TRUE(form->btnChange->Enabled());
+
+  // Again: the runner gets the one switch, not two.
+  Click(form->btnChange);
+  Pump();
+  ASSERT_EQ(form->aeRunner->ExeParams()->Count(), 1);
+  EXPECT_EQ(form->aeRunner->ExeParams()->Strings(0), "/CHANGE");
+  EXPECT_EQ(Value(Wall("WallPaper"), "FileName"), pics / "one.bmp");
+}
+
+TEST_F(MainWindowCommands, RunnerThatCannotStartIsNamedInCapitals) {
+  WriteFileBytes(dir + "Quillet.exe", std::string("not a program"));
+  Set(DesktopKey, "WallPaper", "");
+  ScriptedMessageBoxes boxes;
+  Open();
+  Click(form->btnChange);
+  Pump();
+  ASSERT_EQ(boxes.Requests.size(), 1u);
+  EXPECT_EQ(boxes.Requests[0].Text, "Unable to execute: '" + AnsiUpperCase(dir + "Quillet.exe") + "'");
+  EXPECT_TRUE(form->btnCancel->Enabled());
+  EXPECT_TRUE(form->btnChange->Enabled());
+}
+
+TEST_F(MainWindowCommands, ChangeWithoutADesktopWallpaperValueStartsNoRunner) {
+  ASSERT_TRUE(CopyOver(HostPath(QUILLET_FILE), dir + "Quillet.exe"));
+  WriteList("WallPaper.dat", {"C:\\a.bmp", "C:\\b.bmp"});
+  Set(Wall("WallPaper"), "Rotation", "1");
+  Set(Wall("WallPaper"), "FileName", "C:\\a.bmp");
+  ScriptedMessageBoxes boxes;
+  Open();
+  HKEY h;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, DesktopKey.c_str(), 0, KEY_ALL_ACCESS, &h), ERROR_SUCCESS);
+  RegDeleteValueA(h, "WallPaper");
+  RegCloseKey(h);
+  Click(form->btnChange);
+  Pump();
+  ASSERT_EQ(boxes.Requests.size(), 1u);
+  EXPECT_EQ(boxes.Requests[0].Text, "Cannot read registry: HKEY_CURRENT_USER.");
+  EXPECT_EQ(Value(Wall("WallPaper"), "FileName"), "C:\\a.bmp");  // the runner did not run
+  EXPECT_TRUE(form->btnChange->Enabled());
 }
 
 TEST_F(MainWindowCommands, UseOnTheWallpaperListShowsItAndNamesTheNextOne) {
