@@ -45,10 +45,17 @@ void Set(const std::string& key, const std::string& name, const std::string& val
 
 std::string Wall(const char* name) { return std::string(kSettings) + "\\" + name; }
 
+// Only the program's ten list keys: other test programs keep keys of their own beside them.
+void DeleteProgramListKeys() {
+  for (const char* name : {"Startup", "SoundShutDown", "Wait", "ShutDown", "WallPaper", "SoundStartUp", "Saver",
+                           "CursorArrow", "CursorWait", "CursorAppStartin"})
+    RegDeleteTreeA(HKEY_CURRENT_USER, Wall(name).c_str());
+}
+
 struct MainWindowCommands : ::testing::Test {
   void SetUp() override {
     dir = GetApplicationDir();
-    RegDeleteTreeA(HKEY_CURRENT_USER, kSettings);
+    DeleteProgramListKeys();
     Clean();
     savedWallpaper = Value(DesktopKey, "WallPaper");
     Set(DesktopKey, "TileWallPaper", "0");
@@ -59,7 +66,7 @@ struct MainWindowCommands : ::testing::Test {
     form.reset();
     Pump();
     Clean();
-    RegDeleteTreeA(HKEY_CURRENT_USER, kSettings);
+    DeleteProgramListKeys();
     Set(DesktopKey, "WallPaper", savedWallpaper == "<missing>" ? "" : savedWallpaper);
   }
   void Clean() {
