@@ -7,6 +7,7 @@
 #include "menus.h"
 #include "msgbox.h"
 #include "stdctrls.h"
+#include "units.h"
 
 namespace {
 TApplication g_application;
@@ -65,6 +66,10 @@ void EnsureStandardClasses() {
         return true;
       });
 }
+
+// The standard classes are registered when the program's units start, before the memory
+// monitor, so their table is the class library's own and never a block of the program's.
+const bool formsUnitRegistered = (RegisterUnit("Forms", EnsureStandardClasses, nullptr), true);
 
 BOOL CALLBACK DisableWindow(HWND wnd, LPARAM lp) {
   auto* list = reinterpret_cast<std::pair<HWND, std::vector<HWND>*>*>(lp);
