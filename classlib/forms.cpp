@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "extctrls.h"
 #include "filectrl.h"
+#include "memmgr.h"
 #include "menus.h"
 #include "msgbox.h"
 #include "stdctrls.h"
@@ -502,6 +503,17 @@ void TApplication::HandleMessage() {
     return;
   }
   if (r > 0) ProcessMessage(m);
+  RaisePendingMemoryError();
+}
+
+// A damaged block found while memory was freed inside a message cannot be raised there; it is
+// raised here, after the message, and shown like any other error.
+void TApplication::RaisePendingMemoryError() {
+  try {
+    CheckMemoryError();
+  } catch (...) {
+    HandleCurrentException();
+  }
 }
 
 void TApplication::ProcessMessages() {
@@ -512,6 +524,7 @@ void TApplication::ProcessMessages() {
       break;
     }
     ProcessMessage(m);
+    RaisePendingMemoryError();
   }
 }
 
