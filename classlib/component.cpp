@@ -18,4 +18,7 @@ TComponent::~TComponent() {
 void TComponent::Remove(TComponent* c) {
   auto it = std::find(components_.begin(), components_.end(), c);
   if (it != components_.end()) components_.erase(it);
+  // An owner with no components left holds no list either (the application object outlives
+  // the memory monitor's report).
+  if (components_.empty()) std::vector<TComponent*>().swap(components_);
 }

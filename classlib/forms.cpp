@@ -4,9 +4,11 @@
 #include "dialogs.h"
 #include "extctrls.h"
 #include "filectrl.h"
+#include "memmgr.h"
 #include "menus.h"
 #include "msgbox.h"
 #include "stdctrls.h"
+#include "units.h"
 
 namespace {
 TApplication g_application;
@@ -65,6 +67,10 @@ void EnsureStandardClasses() {
         return true;
       });
 }
+
+// The standard classes are registered when the program's units start, before the memory
+// monitor, so their table is the class library's own and never a block of the program's.
+const bool formsUnitRegistered = (RegisterUnit("Forms", EnsureStandardClasses, nullptr), true);
 
 BOOL CALLBACK DisableWindow(HWND wnd, LPARAM lp) {
   auto* list = reinterpret_cast<std::pair<HWND, std::vector<HWND>*>*>(lp);
@@ -497,6 +503,17 @@ void TApplication::HandleMessage() {
     return;
   }
   if (r > 0) ProcessMessage(m);
+  RaisePendingMemoryError();
+}
+
+// A damaged block found while memory was freed inside a message cannot be raised there; it is
+// raised here, after the message, and shown like any other error.
+void TApplication::RaisePendingMemoryError() {
+  try {
+    CheckMemoryError();
+  } catch (...) {
+    HandleCurrentException();
+  }
 }
 
 void TApplication::ProcessMessages() {
@@ -507,6 +524,7 @@ void TApplication::ProcessMessages() {
       break;
     }
     ProcessMessage(m);
+    RaisePendingMemoryError();
   }
 }
 

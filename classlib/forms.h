@@ -166,6 +166,7 @@ public:
 private:
   friend class TForm;
   bool PreTranslate(MSG& msg);
+  void RaisePendingMemoryError();
   std::string hint_;
   bool creatingMainForm_ = false;
   TControl* hintControl_ = nullptr;

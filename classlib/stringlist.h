@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "duplicates.h"
 #include "object.h"
 #include "sysutils.h"
 
@@ -38,7 +39,6 @@ public:
   using EStreamError::EStreamError;
 };
 
-enum TDuplicates { dupIgnore, dupAccept, dupError };
 
 class TStringList : public TObject {
 public:

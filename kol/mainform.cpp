@@ -5,6 +5,7 @@
 #include "fd_com.h"
 #include "reg_utl.h"
 #include "sysutils.h"
+#include "units.h"
 
 TfmVelmora* fmVelmora = nullptr;
 int SavedFormHeight = 0;
@@ -50,10 +51,17 @@ bool SetAppExecProperty(TComponent* c, const std::string& name, const FormValue&
   return true;
 }
 
-// Registers the non-visual classes of the description; returns the description's name.
-const char* MainWindowDescription() {
+void RegisterMainWindowClasses() {
   RegisterComponentClass(
       "TAppExec", [](TComponent* owner) -> TComponent* { return new TAppExec(owner); }, SetAppExecProperty);
+}
+// Registered when the program's units start (before the memory monitor), as the class library's
+// own classes are.
+const bool mainWindowUnitRegistered = (RegisterUnit("MainForm", RegisterMainWindowClasses, nullptr), true);
+
+// Registers the non-visual classes of the description; returns the description's name.
+const char* MainWindowDescription() {
+  RegisterMainWindowClasses();
   return "TFMVELMORA";
 }
 

@@ -2,6 +2,7 @@
 // sorted by key; searched by bisection. The list does not own its objects.
 #pragma once
 #include <cstdint>
+#include "duplicates.h"
 #include "object.h"
 #include "sysutils.h"
 
@@ -9,8 +10,6 @@ class EIntegerListError : public Exception {
 public:
   using Exception::Exception;
 };
-
-enum TIntegerDuplicates : uint8_t { dupIgnore = 0, dupAccept = 1, dupError = 2 };
 
 class TIntegerList : public TObject {
 public:

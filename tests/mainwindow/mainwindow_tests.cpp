@@ -213,7 +213,9 @@ TEST_F(MainWindow, TheTileSettingPicksTheTileChoice) {
     Open();
     EXPECT_EQ(form->cmbTile->ItemIndex(), c.index) << c.value;
     ASSERT_EQ(boxes.Requests.size(), c.message ? 1u : 0u) << c.value;
-    if (c.message) EXPECT_EQ(boxes.Requests[0].Text, c.message);
+    if (c.message) {
+      EXPECT_EQ(boxes.Requests[0].Text, c.message);
+    }
     EXPECT_TRUE(form->btnCancel->Enabled()) << c.value;
     form.reset();
   }
@@ -301,8 +303,11 @@ TEST_F(MainWindow, UncheckingActiveStoresIntoTheShownListAndPutsTheWallpaperBack
     UserClick(form->cbActive);
     EXPECT_FALSE(List(c.page, 0)->GetActive()) << c.page;
     EXPECT_EQ(GetValue("Control Panel\\desktop", "WallPaper"), c.desktopAfter) << c.page << c.lastWallpaper;
-    for (int page = 0; page < 4; ++page)
-      if (page != c.page) EXPECT_TRUE(List(page, 0)->GetActive()) << page;
+    for (int page = 0; page < 4; ++page) {
+      if (page != c.page) {
+        EXPECT_TRUE(List(page, 0)->GetActive()) << page;
+      }
+    }
     form.reset();
   }
 }

@@ -1,5 +1,6 @@
 // The class library's user interface, driven through real windows.
 #include <gtest/gtest.h>
+#include "memmgr.h"
 #include <windows.h>
 #include <commctrl.h>
 #include <memory>
@@ -307,6 +308,23 @@ TEST_F(Form, AnErrorInAHandlerIsShownWithTheTitleAndAFullStop) {
     EXPECT_EQ(boxes.Requests[0].Caption, "UI test");
     EXPECT_EQ(boxes.Requests[0].Style, static_cast<UINT>(MB_OK | MB_ICONSTOP));
   }
+}
+
+// A memory error left pending while a message ran (operator delete cannot raise it) is shown
+// after that message, once.
+TEST_F(Form, AMemoryErrorLeftPendingInAMessageIsShownAfterIt) {
+  form->Show();
+  ScriptedMessageBoxes boxes;
+  form->btnPlain->OnClick = [](TObject*) {
+    SetPendingMemoryError([] { throw Exception("Block damaged"); });
+  };
+  PostMessageA(form->btnPlain->Handle(), BM_CLICK, 0, 0);
+  Application->ProcessMessages();
+  ASSERT_EQ(boxes.Requests.size(), 1u);
+  EXPECT_EQ(boxes.Requests[0].Text, "Block damaged.");
+  EXPECT_FALSE(MemoryErrorPending());
+  Application->ProcessMessages();
+  EXPECT_EQ(boxes.Requests.size(), 1u);
 }
 
 TEST_F(Form, ErrorsInCreateAndShowHandlersAreShownAndTheFormIsShownAllTheSame) {
