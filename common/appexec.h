@@ -20,10 +20,7 @@ public:
   using EAppExec::EAppExec;
 };
 
-#ifndef PAVORA_WINDOW_STATE_DEFINED
-#define PAVORA_WINDOW_STATE_DEFINED
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
-#endif
 
 class TAppExec : public TComponent {
 public:
