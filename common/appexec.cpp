@@ -1,37 +1,8 @@
 #include "appexec.h"
 #include <vector>
+#include "commonmsgs.h"
 
 namespace {
-
-// TAppExec's texts.
-constexpr const char SNoError[] = "Pas d'erreur";
-// For a failed start the table has nothing to say about and the system has no message for.
-constexpr const char SSystemErrorCode[] = "Erreur système %d";
-
-struct LoaderText {
-  int code;
-  const char* text;
-};
-// The program loader's error numbers.
-const LoaderText LoaderTexts[] = {
-    {-1, "Pas d'exécution"},
-    {0, "Système dépassé en capacité mémoire, exécutable corrompu, ou réallocations invalides"},
-    {2, "Fichier non trouvé"},
-    {3, "Chemin non trouvé"},
-    {5, "Tentative de liaison dynamique à une tâche, ou erreur de partage, ou erreur de protection réseau"},
-    {6, "Librairie nécessitant des segments de données séparés pour chaque tâche"},
-    {8, "Mémoire insuffisante pour démarrer l'application"},
-    {10, "Version de Windows incorrecte"},
-    {11, "Exécutable invalide, application non Windows, ou erreur dans l'image du fichier .EXE"},
-    {12, "Application écrite pour un système d'exploitation différent"},
-    {13, "Application écrite pour MS-DOS 4.0"},
-    {14, "Type d'exécutable inconnu"},
-    {15, "Tentative de chargement d'une application en mode réel (développée pour une version antérieure de Windows)"},
-    {16, "Tentative de chargement d'une seconde instance d'un exécutable contenant plusieurs segments de données non marqués en lecture seule"},
-    {19, "Tentative de chargement d'un exécutable compressé. Le fichier doit être décompressé avant de pouvoir être chargé"},
-    {20, "Fichier Dynamic-link library (DLL) invalide. Une des DLLs requises pour exécuter cette application est corrompue"},
-    {21, "Application nécessitant des extensions 32-bit"},
-};
 
 std::string SystemMessage(DWORD code) {
   char* buffer = nullptr;
@@ -134,8 +105,8 @@ std::string TAppExec::CommandLine() const {
 }
 
 std::string TAppExec::LoaderErrorText(int errNo) {
-  if (errNo >= 32) return SNoError;
-  for (const LoaderText& t : LoaderTexts)
+  if (errNo >= 32) return SLoaderNoError;
+  for (const TLoaderText& t : SLoaderTexts)
     if (t.code == errNo) return t.text;
   return {};
 }
@@ -167,7 +138,7 @@ void TAppExec::Execute() {
     // failure, or one the table does not know, carries the system's own message.
     if (errNo_ >= 32 || text.empty()) {
       text = SystemMessage(static_cast<DWORD>(errNo_));
-      if (text.empty()) text = Format(SSystemErrorCode, errNo_);
+      if (text.empty()) text = Format(SLoaderSystemErrorCode, errNo_);
     }
     throw EAppExecWinExec(text);
   }

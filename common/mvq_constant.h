@@ -1,9 +1,7 @@
-// Screen-saver switches and the texts of the screen-saver start.
+// Screen-saver modes and their switches.
 #pragma once
 #include <cstdint>
 
 enum TSaverMode : uint8_t { smNone, smConfigure, smShow, smPassword, smPreview };
 
 inline constexpr const char* SaverSwitches[5] = {"", "/C", "/S", "/A", "/P"};
-
-inline constexpr const char SErrorInStarting[] = "Error in starting: '";

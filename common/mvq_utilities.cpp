@@ -1,6 +1,7 @@
 #include "mvq_utilities.h"
 #include <memory>
 #include "appexec.h"
+#include "commonmsgs.h"
 #include "msg_com.h"
 
 void ExecuteScreenSaver(TSaverMode mode, const std::string& fileName) {
@@ -13,6 +14,6 @@ void ExecuteScreenSaver(TSaverMode mode, const std::string& fileName) {
     exec->Wait = mode != smConfigure;
     exec->Execute();
   } catch (...) {
-    ErrorMessage(SErrorInStarting + fileName + "'", 0);
+    ErrorMessage(SErrorInStarting + fileName + SErrorInStartingEnd, 0);
   }
 }

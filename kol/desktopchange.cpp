@@ -1,6 +1,7 @@
 #include "desktopchange.h"
 #include "fd_com.h"
 #include "graphics.h"
+#include "kolmsgs.h"
 #include "reg_utl.h"
 
 namespace {
@@ -29,11 +30,11 @@ TWallPaperChange::TWallPaperChange(const std::string& listFile, TListType listTy
     : TWallPaperConfig(listFile, listType) {}
 
 void TWallPaperChange::ReadDesktopWallpaper(std::string& s) {
-  ReadRegistryString("HKEY_CURRENT_USER", DesktopWallpaperPath, s);
+  ReadRegistryString(KolText::CurrentUserRoot, DesktopWallpaperPath, s);
 }
 
 void TWallPaperChange::WriteDesktopWallpaper(const std::string& s) {
-  WriteRegistryString("HKEY_CURRENT_USER", DesktopWallpaperPath, s);
+  WriteRegistryString(KolText::CurrentUserRoot, DesktopWallpaperPath, s);
 }
 
 void TWallPaperChange::PrepareWallpaperFile(const std::string& source, std::string& result) {

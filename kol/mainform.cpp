@@ -3,6 +3,7 @@
 #include <shellapi.h>
 #include "app_com.h"
 #include "fd_com.h"
+#include "kolmsgs.h"
 #include "reg_utl.h"
 #include "sysutils.h"
 #include "units.h"
@@ -13,19 +14,12 @@ int SavedFormWidth = 0;
 
 namespace {
 
-const char kItemTabNames[5][3][12] = {
-    {"Normal", "", ""},
-    {"Start Up", "Shutdown", "Wait"},
-    {"Start Up", "Shutdown", ""},
-    {"Normal", "", ""},
-    {"Arrow", "Wait", "App Start"},
-};
 const int kItemCounts[5] = {1, 3, 2, 1, 3};
 const int kPageCount = 4;
 
 std::vector<std::string> ItemTabNames(int category) {
   std::vector<std::string> names;
-  for (int i = 0; i < kItemCounts[category]; ++i) names.push_back(kItemTabNames[category][i]);
+  for (int i = 0; i < kItemCounts[category]; ++i) names.push_back(KolText::ItemTabs[category][i]);
   return names;
 }
 
@@ -245,7 +239,7 @@ void TfmVelmora::ConfigureRunner() {
   std::string dir;
   ProgramDirectory(dir);
   aeRunner->ChangeDir = false;
-  aeRunner->ExeName = "Quillet.exe";
+  aeRunner->ExeName = KolText::RunnerProgram;
   aeRunner->SetExePath(dir);
   aeRunner->Wait = true;
 }
@@ -315,12 +309,12 @@ void TfmVelmora::RefreshSelectedList() {
 
 void TfmVelmora::UpdateOptionsCaption(int category) {
   if (cbGlobal->Checked()) {
-    grpOptions->SetCaption("Global Options:");
+    grpOptions->SetCaption(KolText::GlobalOptions);
     return;
   }
   std::vector<std::string> pages = tcLogos->Tabs();
   if (category >= 0 && category < static_cast<int>(pages.size()))
-    grpOptions->SetCaption(pages[category] + " Options:");
+    grpOptions->SetCaption(pages[category] + KolText::PageOptionsSuffix);
 }
 
 void TfmVelmora::UpdateTileControl() { cmbTile->SetVisible(tcLogos->TabIndex() == ltWallpaper); }
@@ -467,12 +461,12 @@ void TfmVelmora::UpdateNextLabel() {
   std::string path;
   if (CurrentList) CurrentList->ReadCurrentFile(path);
   std::string caption = ExtractFileName(path);
-  if (Trim(caption).empty()) caption = "<None>";
+  if (Trim(caption).empty()) caption = KolText::NoNextFile;
   lblNext->SetCaption(caption);
 }
 
 std::string TfmVelmora::ReadTileWallpaper() {
   std::string value;
-  ReadRegistryString("HKEY_CURRENT_USER", "\\Control Panel\\desktop\\TileWallPaper", value);
+  ReadRegistryString(KolText::CurrentUserRoot, KolText::TileValuePath, value);
   return value;
 }

@@ -2,19 +2,14 @@
 // Cancel, Change (the change runner), Use, the Centre/Tile choice and Help.
 #include "mainform.h"
 #include "fd_com.h"
+#include "kolmsgs.h"
 #include "msg_com.h"
 #include "reg_utl.h"
 #include "sysutils.h"
 #include "win_com.h"
 
 namespace {
-constexpr const char TileValuePath[] = "\\Control Panel\\desktop\\TileWallPaper";
 constexpr const char RunnerSwitch[] = "/CHANGE";
-// The commands' texts.
-constexpr const char SRunnerMissing[] = "Quillet.exe does not exist in: '";
-constexpr const char SRunnerNotStarted[] = "Unable to execute: '";
-constexpr const char SUseFileMissing[] = "File '";
-constexpr const char SUseFileMissingEnd[] = "' does not exist";
 }  // namespace
 
 TListBox* TfmVelmora::SelectedListBox() { return lbSelected; }
@@ -51,10 +46,10 @@ void TfmVelmora::SaveTileSetting() {
   // The NT family names the users' keys by security identifier, not by user name: the value
   // there is written where it can be, and its failure stops nothing.
   try {
-    WriteRegistryString("HKEY_USERS", "\\" + GetCurrentUserName() + TileValuePath, text);
+    WriteRegistryString("HKEY_USERS", "\\" + GetCurrentUserName() + KolText::TileValuePath, text);
   } catch (const Exception&) {
   }
-  WriteRegistryString("HKEY_CURRENT_USER", TileValuePath, text);
+  WriteRegistryString(KolText::CurrentUserRoot, KolText::TileValuePath, text);
 }
 
 void TfmVelmora::btnApplyClick(TObject*) {
@@ -95,14 +90,14 @@ void TfmVelmora::btnChangeClick(TObject* sender) {
   try {
     const std::string runnerFile = aeRunner->ExePath() + "\\" + aeRunner->ExeName;
     if (!FileExists(runnerFile)) {
-      ErrorMessage(SRunnerMissing + aeRunner->ExePath() + "'", 0);
+      ErrorMessage(KolText::RunnerMissing + aeRunner->ExePath() + KolText::QuoteEnd, 0);
       SetCancelEnabled(true);
     } else {
       std::string wallpaperFile;
       Wallpaper->ReadDesktopWallpaper(wallpaperFile);
       SetDesktopWallpaper(wallpaperFile);
       if (!StartRunner(true)) {
-        ErrorMessage(SRunnerNotStarted + AnsiUpperCase(runnerFile) + "'", 0);
+        ErrorMessage(KolText::RunnerNotStarted + AnsiUpperCase(runnerFile) + KolText::QuoteEnd, 0);
         SetCancelEnabled(true);
       }
     }
@@ -121,7 +116,7 @@ void TfmVelmora::sbtnUseItemClick(TObject*) {
   if (!CurrentList) return;
   const std::string entry = CurrentList->Items->Strings(SelectedListBox()->ItemIndex());
   if (!FileExists(entry)) {
-    ErrorMessage(SUseFileMissing + entry + SUseFileMissingEnd, 0);
+    ErrorMessage(KolText::UseFileMissing + entry + KolText::UseFileMissingEnd, 0);
   } else {
     CurrentList->WriteCurrentFile(entry);
     CurrentList->Change();

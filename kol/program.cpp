@@ -1,6 +1,7 @@
 // The configuration program's start.
 #include <windows.h>
 #include "forms.h"
+#include "kolmsgs.h"
 #include "kolstart.h"
 #include "peeko.h"
 
@@ -8,7 +9,7 @@ namespace {
 // Runs between the start and the end of the program's units.
 void MainBlock() {
   Application->Initialize();
-  Application->SetTitle("Pavora");
+  Application->SetTitle(KolText::Title);
   Application->HelpFile = "Help.hlp";
   CreateMainWindow();
   Application->Run();

@@ -1,0 +1,33 @@
+// The configuration program's own texts, in one place.
+#pragma once
+
+namespace KolText {
+// The program's title
+inline constexpr const char* Title = "Pavora";
+
+// The main window: the item tabs of each page (a page has one, two or three)
+inline constexpr const char ItemTabs[5][3][12] = {
+    {"Normal", "", ""},
+    {"Start Up", "Shutdown", "Wait"},
+    {"Start Up", "Shutdown", ""},
+    {"Normal", "", ""},
+    {"Arrow", "Wait", "App Start"},
+};
+// The options box's caption: the global one, or the page's name followed by the suffix
+inline constexpr const char* GlobalOptions = "Global Options:";
+inline constexpr const char* PageOptionsSuffix = " Options:";
+// The next file's label when the list has no current file
+inline constexpr const char* NoNextFile = "<None>";
+
+// The commands' messages
+inline constexpr const char* RunnerMissing = "Quillet.exe does not exist in: '";
+inline constexpr const char* RunnerNotStarted = "Unable to execute: '";
+inline constexpr const char* UseFileMissing = "File '";
+inline constexpr const char* UseFileMissingEnd = "' does not exist";
+inline constexpr const char* QuoteEnd = "'";
+
+// Names the units share (not shown)
+inline constexpr const char* RunnerProgram = "Quillet.exe";
+inline constexpr const char* CurrentUserRoot = "HKEY_CURRENT_USER";
+inline constexpr const char* TileValuePath = "\\Control Panel\\desktop\\TileWallPaper";
+}  // namespace KolText
