@@ -299,7 +299,7 @@ int TSpinEdit::Value() const {
   try {
     size_t used = 0;
     int v = std::stoi(t, &used);
-    if (used == t.size()) return v;
+    if (used == t.size()) return Clamp(v);
   } catch (...) {
   }
   return MinValue;

@@ -46,6 +46,7 @@ void TFileListBox::SetDirectory(const std::string& dir) {
 }
 
 void TFileListBox::SetMask(const std::string& mask) {
+  if (mask == mask_) return;  // re-reading would lose the top row for nothing
   mask_ = mask;
   Update();
 }

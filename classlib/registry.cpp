@@ -123,6 +123,10 @@ int TRegistry::GetDataSize(const std::string& name) const {
 }
 
 std::string TRegistry::ReadString(const std::string& name) const {
+  DWORD valueType = REG_NONE;
+  if (current_ && RegQueryValueExA(current_, name.c_str(), nullptr, &valueType, nullptr, nullptr) == ERROR_SUCCESS &&
+      valueType != REG_SZ && valueType != REG_EXPAND_SZ)
+    throw ERegistryException(Format(SInvalidRegType, name.c_str()));
   int size = GetDataSize(name);
   if (size <= 0) return std::string();
   std::vector<char> buf(static_cast<size_t>(size) + 1, '\0');

@@ -35,8 +35,10 @@ std::string WithSlash(std::string dir) {
 // order (the program's own directory, the current directory, the system directories, PATH);
 // ".exe" is added to a name without extension. Empty when there is none.
 std::string FindProgram(const std::string& name) {
-  std::vector<std::string> names{name};
+  // A name without extension is looked for as a program first.
+  std::vector<std::string> names;
   if (ExtractFileExt(name).empty()) names.push_back(name + ".exe");
+  names.push_back(name);
   auto first = [&](const std::string& dir) -> std::string {
     for (const std::string& n : names)
       if (IsFile(dir + n)) return dir + n;

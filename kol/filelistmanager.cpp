@@ -1,4 +1,5 @@
 #include "filelistmanager.h"
+#include "rtlconsts.h"
 #include "sysutils.h"
 
 TFileListManager::TFileListManager(const std::string& listFile, TListType listType)
@@ -16,8 +17,8 @@ void TFileListManager::Load() {
   if (!FileExists(ListFile)) return;
   try {
     Items->LoadFromFile(ListFile);
-  } catch (const Exception&) {
-    // Locked or unreadable: the list stays empty, and Save must not wipe the file.
+  } catch (...) {
+    // Locked, unreadable or too large: the list stays empty, and Save must not replace the file.
     unreadFile_ = true;
     return;
   }
@@ -30,7 +31,12 @@ void TFileListManager::RemoveBlankLines() {
 }
 
 void TFileListManager::Save() {
-  if (unreadFile_ && Items->Count() == 0) return;
+  if (unreadFile_ && FileExists(ListFile)) {
+    // Entries that were never read would be lost: an empty list leaves the file alone, one with
+    // entries stops the save.
+    if (Items->Count() == 0) return;
+    throw EFCreateError(Format(SFCreateError, ListFile.c_str()));
+  }
   Items->SaveToFileAtomic(ListFile);
   unreadFile_ = false;
 }

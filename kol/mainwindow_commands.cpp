@@ -107,7 +107,13 @@ void TfmVelmora::btnChangeClick(TObject* sender) {
     btnChange->SetEnabled(true);
     throw;
   }
-  LoadAllSettings();
+  try {
+    LoadAllSettings();
+  } catch (...) {
+    // A setting the runner left unreadable: the error is shown, Change stays usable.
+    btnChange->SetEnabled(true);
+    throw;
+  }
   btnChange->SetEnabled(true);
   UpdateNextLabel();
 }

@@ -157,9 +157,9 @@ void PeekoFinalization() {
     SetMemoryManager(SavedMemoryManager);
     HooksInstalled = false;
   }
-  // An error a hook could not raise (a broken guard found by operator delete) waits until now;
-  // a report over the same table finds a broken guard again by itself.
-  if (Alive && MapReady && GuardBlocks && MemoryErrorPending()) SetPendingMemoryError(nullptr);
+  // An error a hook could not raise (a broken guard found by operator delete) waits until now.
+  // A report over the same table finds a broken guard again by itself and ends with it; only
+  // when it did is the pending one dropped (the block may have left the table meanwhile).
   std::exception_ptr error;
   if (Alive && MapReady) {
     try {
@@ -182,7 +182,10 @@ void PeekoFinalization() {
   ModuleFileName.clear();
   MapFileName.clear();
   ReportFileName.clear();
-  if (error) std::rethrow_exception(error);
+  if (error) {
+    SetPendingMemoryError(nullptr);
+    std::rethrow_exception(error);
+  }
   CheckMemoryError();
 }
 

@@ -264,7 +264,9 @@ const TMapObj* LineOfOffset(int32_t offset) {
 void FatalMapFileError(const std::string& message) {
   ShowMessageBox({nullptr, message, PeekoText::ErrorCaption, MB_OK | MB_ICONERROR | MB_TASKMODAL});
   Peeko::MapReady = false;
-  // The program ends here; the units started so far end first, the monitor's included.
+  // The program ends here; the units started so far end first, the monitor's included. The
+  // monitor's start holds its lock once at this point: the end must find it free.
+  LeaveCriticalSection(&Peeko::Lock);
   Halt(1);
 }
 

@@ -156,6 +156,7 @@ def collect_sections(args, text_vma, text_size, core):
     # The reader attributes code after a section's last entry to no line: each section ends with
     # an entry at the end of its code, unless another section starts right there.
     keys = {off for s in sections for _, off in s[2]}
+    starts = {s[2][0][1] for s in sections}
     for s in sections:
         last_line, last_off = s[2][-1]
         for marker in (s[3], s[3] - 1):
@@ -163,6 +164,10 @@ def collect_sections(args, text_vma, text_size, core):
                 s[2].append((last_line, marker))
                 keys.add(marker)
                 break
+        else:
+            if s[3] not in starts:
+                raise MapError("unit %s: no place for the entry that ends its code at offset %X"
+                               % (s[0], s[3]))
     return sections
 
 

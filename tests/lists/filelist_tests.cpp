@@ -73,12 +73,15 @@ TEST_F(ListFiles, UnreadableFileIsNotWipedBySaving) {
   EXPECT_EQ(list.GetCount(), 0);
   list.Save();
   EXPECT_EQ(ReadBytes(file), "C:\\kept.bmp\r\n");
-  list.Items->Add("C:\\new.bmp");  // entries the user put in are saved
-  list.Save();
-  EXPECT_EQ(ReadBytes(file), "C:\\new.bmp\r\n");
-  list.Items->Clear();  // and after that the list is the file's
-  list.Save();
-  EXPECT_EQ(ReadBytes(file), "");
+  // Entries put in meanwhile would replace the unread ones: the save stops, naming the file.
+  list.Items->Add("C:\\new.bmp");
+  try {
+    list.Save();
+    FAIL() << "saved over entries that were never read";
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(e.Message, "Cannot create file " + file);
+  }
+  EXPECT_EQ(ReadBytes(file), "C:\\kept.bmp\r\n");
 }
 
 TEST_F(ListFiles, FailedSaveKeepsTheFileAndNamesIt) {

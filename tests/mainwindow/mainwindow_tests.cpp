@@ -477,6 +477,21 @@ TEST_F(MainWindow, RefreshingTheFileBoxKeepsItsTopFile) {
   EXPECT_EQ(form->flbFiles->TopIndex(), 0);
 }
 
+TEST_F(MainWindow, ChangingTheItemTabKeepsTheFileBoxsTopFile) {
+  std::string pics = MakeDir("pavora_itemtabs");
+  for (int i = 0; i < 30; ++i) {
+    char n[32];
+    snprintf(n, sizeof(n), "\\g%02d.bmp", i);
+    WriteFile(pics + n, "");
+  }
+  Open();
+  form->dlbDirectory->SetDirectory(pics);
+  ShowPage(1, 0);  // the logo lists share one mask
+  form->flbFiles->SetTopIndex(12);
+  ShowPage(1, 1);
+  EXPECT_EQ(form->flbFiles->Items.Get(form->flbFiles->TopIndex()), "g12.bmp");
+}
+
 TEST_F(MainWindow, EnteringTheOptionsGroupEnablesCancel) {
   Open();
   form->btnOK->SetFocus();

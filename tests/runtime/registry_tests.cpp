@@ -50,12 +50,13 @@ TEST_F(Registry, DataTypesAndTheirErrors) {
   RegSetValueExA(reg.CurrentKey(), "Number", 0, REG_DWORD, reinterpret_cast<BYTE*>(&n), sizeof n);
   RegSetValueExA(reg.CurrentKey(), "Expand", 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>("%WINDIR%\\a"), 12);
   RegSetValueExA(reg.CurrentKey(), "Bytes", 0, REG_BINARY, reinterpret_cast<const BYTE*>("ab"), 2);
+  RegSetValueExA(reg.CurrentKey(), "NoBytes", 0, REG_BINARY, nullptr, 0);  // empty, still not a text
   EXPECT_EQ(reg.GetDataType("Number"), rdInteger);
   EXPECT_EQ(reg.GetDataType("Expand"), rdExpandString);
   EXPECT_EQ(reg.GetDataType("Bytes"), rdBinary);
   EXPECT_EQ(reg.GetDataType("Missing"), rdUnknown);
   EXPECT_EQ(reg.ReadString("Expand"), "%WINDIR%\\a");  // not expanded
-  for (const char* name : {"Number", "Bytes"}) {
+  for (const char* name : {"Number", "Bytes", "NoBytes"}) {
     try {
       reg.ReadString(name);
       FAIL() << name;

@@ -1,5 +1,6 @@
 // The class library's user interface, driven through real windows.
 #include <gtest/gtest.h>
+#include "listbox_com.h"
 #include "memmgr.h"
 #include <windows.h>
 #include <commctrl.h>
@@ -420,6 +421,8 @@ TEST_F(Form, SpinEditHoldsItsValueInRangeAndLength) {
   EXPECT_EQ(SendMessageA(form->spnCount->Handle(), EM_GETLIMITTEXT, 0, 0), 3);
   SetWindowTextA(form->spnCount->Handle(), "");
   EXPECT_EQ(form->spnCount->Value(), 0);
+  SetWindowTextA(form->spnCount->Handle(), "-5");  // typed text is held in range too
+  EXPECT_EQ(form->spnCount->Value(), 0);
   form->spnCount->SetValue(998);
   PressKey(form->spnCount->Handle(), VK_UP);
   PressKey(form->spnCount->Handle(), VK_UP);
@@ -443,6 +446,21 @@ TEST_F(Form, SpeedButtonsToggleByGroup) {
   form->sbtnToggle->SetEnabled(false);
   Click(form->sbtnToggle);
   EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Form, ListBoxRoutinesSelectUnselectAndDeleteTheSelectedRows) {
+  ListBoxSelectAll(form->lbItems);  // an empty box: nothing to do
+  ListBoxDeleteSelected(form->lbItems);
+  EXPECT_EQ(form->lbItems->Items.Count(), 0);
+  for (const char* s : {"0", "1", "2", "3", "4"}) form->lbItems->Items.Add(s);
+  ListBoxSelectAll(form->lbItems);
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(form->lbItems->Selected(i)) << i;
+  ListBoxUnselectAll(form->lbItems);
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(form->lbItems->Selected(i)) << i;
+  form->lbItems->SetSelected(1, true);
+  form->lbItems->SetSelected(3, true);
+  ListBoxDeleteSelected(form->lbItems);
+  EXPECT_EQ(form->lbItems->Items.ToVector(), (std::vector<std::string>{"0", "2", "4"}));
 }
 
 TEST_F(Form, ProgressBarStepsWithinItsRange) {
