@@ -64,13 +64,14 @@ bool LZCopyFile(const std::string& Source, const std::string& Dest) {
   if (expected == -2) return false;
   HFILE plain = static_cast<HFILE>(reinterpret_cast<INT_PTR>(src.h));
   INT lz = LZInit(plain);
-  if (lz < 0)
-    throw ECopyFile(std::string(SetupMsg::CopyFileFailed) + "\r" + Source + "\r" + SetupMsg::CopyFileTo + "\r" + Dest);
+  if (lz < 0) return false;  // not an expansion the library can start
   LONG copied = LZCopy(lz, static_cast<HFILE>(reinterpret_cast<INT_PTR>(dst.h)));
   if (lz != plain) {
     LZClose(lz);  // closes the source handle with the expansion state
     src.release();
   }
+  // A write the system held back can still fail when the file is closed.
+  if (!CloseHandle(dst.release())) RaiseInOutError(GetLastError());
   if (copied < 0) return false;
   // The expansion stops quietly at the end of a truncated file: its length tells.
   return expected < 0 || copied == expected;

@@ -74,7 +74,9 @@ void TInstallation::Install() {
 void TInstallation::CreateDirectories() {
   for (const std::string& entry : SetupInfo->Directories) {
     std::string x = ExpandTokens(entry, this);
-    size_t marker = x.find("\\\\");
+    // The marker is the first "\\" after a share's own leading one.
+    size_t from = x.rfind("\\\\", 0) == 0 ? x.find_first_not_of('\\') : 0;
+    size_t marker = from == std::string::npos ? std::string::npos : x.find("\\\\", from);
     std::string base = marker == std::string::npos ? x : x.substr(0, marker);
     std::string path = CollapseDoubleBackslash(x);
     if (!CreatePath(base, path)) throw EInstallError(SetupMsg::CreatePathFailed + path);

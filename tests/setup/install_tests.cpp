@@ -478,6 +478,9 @@ TEST_F(InstallTest, FolderWalkCreatesAndLogsAfterTheMarker) {
       {"<R>\\Tools\\\\", {"<R>\\Tools"}, {}, ""},
       {"<R>\\A\\\\B\\C\\D", {"<R>\\A"}, {"<R>\\A\\B", "<R>\\A\\B\\C", "<R>\\A\\B\\C\\D"}, ""},
       {"<R>\\Base\\\\X", {}, {"<R>\\Base\\X"}, "Unable to create path: <R>\\Base\\X"},
+      // A share's leading "\\" is not the marker: nothing above the marker is made or logged.
+      {"\\\\nosuchserver\\share\\\\Demo", {}, {"\\\\nosuchserver\\share\\Demo"},
+       "Unable to create path: \\\\nosuchserver\\share\\Demo"},
   };
   for (const Case& c : cases) {
     auto expand = [&](std::string s) {
