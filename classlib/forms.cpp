@@ -432,7 +432,10 @@ TButton* TForm::CancelButton() const {
 }
 
 void TForm::ShowHelpFor(TControl* control) {
-  Application->HelpContextPopup(HelpFile.empty() ? Application->HelpFile : HelpFile, control->HelpContext);
+  RECT r{};
+  GetWindowRect(control->Handle(), &r);
+  POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  Application->HelpContextPopup(HelpFile.empty() ? Application->HelpFile : HelpFile, control->HelpContext, at);
 }
 
 LRESULT TForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
@@ -616,9 +619,14 @@ bool TApplication::HelpCommand(UINT command, ULONG_PTR data) {
   return WinHelpA(owner, HelpFile.c_str(), command, data) != FALSE;
 }
 
-bool TApplication::HelpContextPopup(const std::string& file, int context) {
+bool TApplication::HelpContextPopup(const std::string& file, int context, POINT at) {
   HWND owner = GetActiveWindow();
-  if (CurrentHelpViewer()) return CurrentHelpViewer()(owner, file, HELP_CONTEXTPOPUP, context);
+  ULONG_PTR pos = MAKELONG(static_cast<WORD>(at.x), static_cast<WORD>(at.y));
+  if (CurrentHelpViewer()) {
+    CurrentHelpViewer()(owner, file, HELP_SETPOPUP_POS, pos);
+    return CurrentHelpViewer()(owner, file, HELP_CONTEXTPOPUP, context);
+  }
+  WinHelpA(owner, file.c_str(), HELP_SETPOPUP_POS, pos);
   return WinHelpA(owner, file.c_str(), HELP_CONTEXTPOPUP, context) != FALSE;
 }
 

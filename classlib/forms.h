@@ -161,7 +161,8 @@ public:
   void ShowException(const std::exception& e);
   void HandleException(const std::exception& e) { ShowException(e); }
   bool HelpCommand(UINT command, ULONG_PTR data);
-  bool HelpContextPopup(const std::string& file, int context);
+  // The pop-up topic `context` of `file`, placed at `at` (screen coordinates).
+  bool HelpContextPopup(const std::string& file, int context, POINT at);
 
 private:
   friend class TForm;

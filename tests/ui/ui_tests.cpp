@@ -382,7 +382,12 @@ TEST_F(Form, PopupShortcutsActWhileTheirControlHasTheFocus) {
 TEST_F(Form, F1AsksForThePopupTopicOfTheControlsHelpContextOnly) {
   form->Show();
   std::vector<std::pair<std::string, ULONG_PTR>> asked;
+  std::vector<ULONG_PTR> placed;
   HelpViewer old = SetHelpViewer([&](HWND, const std::string& file, UINT cmd, ULONG_PTR data) {
+    if (cmd == HELP_SETPOPUP_POS) {
+      placed.push_back(data);
+      return true;
+    }
     EXPECT_EQ(cmd, static_cast<UINT>(HELP_CONTEXTPOPUP));
     asked.push_back({file, data});
     return true;
@@ -393,6 +398,11 @@ TEST_F(Form, F1AsksForThePopupTopicOfTheControlsHelpContextOnly) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].first, " uitest.hlp");
   EXPECT_EQ(asked[0].second, 7u);
+  // Placed at the control: the middle of the button on the screen.
+  RECT r{};
+  GetWindowRect(form->btnOK->Handle(), &r);
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(placed[0], static_cast<ULONG_PTR>(MAKELONG((r.left + r.right) / 2, (r.top + r.bottom) / 2)));
 }
 
 TEST_F(Form, TheGroupsEnterEventFiresWhenTheFocusMovesIntoIt) {
