@@ -7,22 +7,12 @@
 #include "fd_com.h"
 #include "msg_com.h"
 #include "msgbox.h"
+#include "scriptedboxes.h"
 #include "str_com.h"
 #include "sysutils.h"
 #include "win_com.h"
 
 namespace {
-class ScriptedUser {
-public:
-  explicit ScriptedUser(int answer) {
-    SetMessageBoxScript([this, answer](const MessageBoxRequest& r) {
-      seen.push_back(r);
-      return answer;
-    });
-  }
-  ~ScriptedUser() { SetMessageBoxScript({}); }
-  std::vector<MessageBoxRequest> seen;
-};
 
 std::string TempDir() {
   char tmp[MAX_PATH];
@@ -77,30 +67,30 @@ TEST(Routines, Directories) {
 
 TEST(Routines, MessageDialogs) {
   {
-    ScriptedUser user(IDOK);
+    ScriptedMessageBoxes user(IDOK);
     ErrorMessage("Unable to load favourite file: C:\\x.fav");
-    ASSERT_EQ(user.seen.size(), 1u);
-    EXPECT_EQ(user.seen[0].Caption, "Error");
-    EXPECT_EQ(user.seen[0].Text, "Unable to load favourite file: C:\\x.fav");
-    EXPECT_EQ(user.seen[0].Style, static_cast<UINT>(MB_OK | MB_ICONERROR));
-    EXPECT_EQ(user.seen[0].HelpContext, 0);
+    ASSERT_EQ(user.Requests.size(), 1u);
+    EXPECT_EQ(user.Requests[0].Caption, "Error");
+    EXPECT_EQ(user.Requests[0].Text, "Unable to load favourite file: C:\\x.fav");
+    EXPECT_EQ(user.Requests[0].Style, static_cast<UINT>(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(user.Requests[0].HelpContext, 0);
   }
   const std::pair<int, bool> answers[] = {{IDYES, true}, {IDNO, false}, {IDCANCEL, false}};  // IDCANCEL: close box
   for (const auto& [answer, result] : answers) {
-    ScriptedUser user(answer);
+    ScriptedMessageBoxes user(answer);
     EXPECT_EQ(Confirm("Delete?"), result);
-    ASSERT_EQ(user.seen.size(), 1u);
-    EXPECT_EQ(user.seen[0].Caption, "Confirm");
-    EXPECT_EQ(user.seen[0].Style, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+    ASSERT_EQ(user.Requests.size(), 1u);
+    EXPECT_EQ(user.Requests[0].Caption, "Confirm");
+    EXPECT_EQ(user.Requests[0].Style, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
   }
   {
-    ScriptedUser user(IDOK);
+    ScriptedMessageBoxes user(IDOK);
     ShowErrorBox("copy failed");
-    ASSERT_EQ(user.seen.size(), 1u);
-    EXPECT_EQ(user.seen[0].Owner, GetDesktopWindow());
-    EXPECT_EQ(user.seen[0].Caption, "Error");
-    EXPECT_EQ(user.seen[0].Style, 16u);
-    EXPECT_EQ(user.seen[0].Text, "copy failed");
+    ASSERT_EQ(user.Requests.size(), 1u);
+    EXPECT_EQ(user.Requests[0].Owner, GetDesktopWindow());
+    EXPECT_EQ(user.Requests[0].Caption, "Error");
+    EXPECT_EQ(user.Requests[0].Style, 16u);
+    EXPECT_EQ(user.Requests[0].Text, "copy failed");
   }
 }
 

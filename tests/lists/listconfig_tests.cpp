@@ -200,15 +200,15 @@ TEST_F(ListSettings, NonStringSettingIsShownAndDefaultsStay) {
     Put("Frequency", "7");
     Put("Rotation", "1");
     PutNumber(c.name, 1);
-    ScriptedUser user;
+    ScriptedMessageBoxes user;
     std::unique_ptr<TListConfig> list(c.wallpaper ? static_cast<TListConfig*>(TListConfig::Create<TestWallpaperList>(file, ltWallpaper))
                                                   : TListConfig::Create<TestList>(file, ltWallpaper));
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(user.seen.size(), 1u) << c.name;
+    ASSERT_EQ(user.Requests.size(), 1u) << c.name;
     // No "." added: the closing quote sorts before it.
-    EXPECT_EQ(user.seen[0].Text, std::string("Invalid data type for '") + c.name + "'");
-    EXPECT_EQ(user.seen[0].Caption, "Pavora");
-    EXPECT_EQ(user.seen[0].Style & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_EQ(user.Requests[0].Text, std::string("Invalid data type for '") + c.name + "'");
+    EXPECT_EQ(user.Requests[0].Caption, "Pavora");
+    EXPECT_EQ(user.Requests[0].Style & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
     if (!c.wallpaper) {
       EXPECT_TRUE(list->GetActive()) << c.name;
       EXPECT_EQ(list->GetFrequency(), 0) << c.name;

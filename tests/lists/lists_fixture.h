@@ -1,57 +1,10 @@
-// Helpers of the list tests: a scratch directory of list files, whole-file bytes, and a
-// scripted user that answers every message box.
+// Helpers of the list tests: the scratch directory of list files, with the shared file helpers
+// and the scripted user at the message-box seam.
 #pragma once
 #include <windows.h>
 #include <string>
 #include <vector>
-#include "msgbox.h"
+#include "scriptedboxes.h"
+#include "testfiles.h"
 
-inline std::string ListDir() {
-  char tmp[MAX_PATH];
-  GetTempPathA(MAX_PATH, tmp);
-  std::string dir = std::string(tmp) + "pavora-lists\\";
-  CreateDirectoryA(dir.c_str(), nullptr);
-  return dir;
-}
-
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD n = 0;
-  WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
-  CloseHandle(h);
-}
-
-inline std::string ReadBytes(const std::string& path) {
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return "<missing>";
-  std::string r;
-  char buf[4096];
-  DWORD n;
-  while (ReadFile(h, buf, sizeof buf, &n, nullptr) && n) r.append(buf, n);
-  CloseHandle(h);
-  return r;
-}
-
-inline int CountFiles(const std::string& dir) {
-  WIN32_FIND_DATAA fd;
-  HANDLE h = FindFirstFileA((dir + "*").c_str(), &fd);
-  if (h == INVALID_HANDLE_VALUE) return 0;
-  int n = 0;
-  do {
-    if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) ++n;
-  } while (FindNextFileA(h, &fd));
-  FindClose(h);
-  return n;
-}
-
-class ScriptedUser {
-public:
-  ScriptedUser() {
-    SetMessageBoxScript([this](const MessageBoxRequest& r) {
-      seen.push_back(r);
-      return IDOK;
-    });
-  }
-  ~ScriptedUser() { SetMessageBoxScript({}); }
-  std::vector<MessageBoxRequest> seen;
-};
+inline std::string ListDir() { return ScratchDir("lists"); }

@@ -3,21 +3,7 @@
 #include <vector>
 #include "dialogs.h"
 #include "msgbox.h"
-
-namespace {
-// A scripted user: records every box and answers with a fixed button.
-class ScriptedUser {
-public:
-  explicit ScriptedUser(int answer) {
-    SetMessageBoxScript([this, answer](const MessageBoxRequest& r) {
-      seen.push_back(r);
-      return answer;
-    });
-  }
-  ~ScriptedUser() { SetMessageBoxScript({}); }
-  std::vector<MessageBoxRequest> seen;
-};
-}  // namespace
+#include "scriptedboxes.h"
 
 TEST(Dialogs, MessageDlgKinds) {
   struct Case {
@@ -34,13 +20,13 @@ TEST(Dialogs, MessageDlgKinds) {
       {mtCustom, "Pavora", 0},
   };
   for (const auto& c : cases) {
-    ScriptedUser user(IDOK);
+    ScriptedMessageBoxes user(IDOK);
     EXPECT_EQ(MessageDlg("text", c.type, mbOK, 5), mrOk);
-    ASSERT_EQ(user.seen.size(), 1u);
-    EXPECT_EQ(user.seen[0].Caption, c.caption);
-    EXPECT_EQ(user.seen[0].Style & MB_ICONMASK, c.icon);
-    EXPECT_EQ(user.seen[0].Text, "text");
-    EXPECT_EQ(user.seen[0].HelpContext, 5);
+    ASSERT_EQ(user.Requests.size(), 1u);
+    EXPECT_EQ(user.Requests[0].Caption, c.caption);
+    EXPECT_EQ(user.Requests[0].Style & MB_ICONMASK, c.icon);
+    EXPECT_EQ(user.Requests[0].Text, "text");
+    EXPECT_EQ(user.Requests[0].HelpContext, 5);
   }
   SetApplicationTitle("");
 }
@@ -63,9 +49,9 @@ TEST(Dialogs, MessageDlgButtonsAndAnswers) {
       {mbAbortRetryIgnore, MB_ABORTRETRYIGNORE, IDIGNORE, mrIgnore},
   };
   for (const auto& c : cases) {
-    ScriptedUser user(c.answer);
+    ScriptedMessageBoxes user(c.answer);
     EXPECT_EQ(MessageDlg("q", mtConfirmation, c.buttons, 0), c.result);
-    EXPECT_EQ(user.seen.at(0).Style & MB_TYPEMASK, c.style);
+    EXPECT_EQ(user.Requests.at(0).Style & MB_TYPEMASK, c.style);
   }
 }
 
@@ -85,16 +71,16 @@ TEST(Dialogs, ErrorDisplayAddsAFullStop) {
   };
   SetApplicationTitle("Pavora");
   for (const auto& c : cases) {
-    ScriptedUser user(IDOK);
+    ScriptedMessageBoxes user(IDOK);
     ShowException(c.message);
-    ASSERT_EQ(user.seen.size(), 1u);
-    EXPECT_EQ(user.seen[0].Text, c.shown);
-    EXPECT_EQ(user.seen[0].Caption, "Pavora");
-    EXPECT_EQ(user.seen[0].Style, static_cast<UINT>(MB_OK | MB_ICONERROR));
+    ASSERT_EQ(user.Requests.size(), 1u);
+    EXPECT_EQ(user.Requests[0].Text, c.shown);
+    EXPECT_EQ(user.Requests[0].Caption, "Pavora");
+    EXPECT_EQ(user.Requests[0].Style, static_cast<UINT>(MB_OK | MB_ICONERROR));
   }
   SetApplicationTitle("");
-  ScriptedUser user(IDOK);
+  ScriptedMessageBoxes user(IDOK);
   ShowException(std::runtime_error("boom"));
-  EXPECT_EQ(user.seen.at(0).Caption, "runtime_tests");  // the program's name until a title is set
-  EXPECT_EQ(user.seen.at(0).Text, "boom.");
+  EXPECT_EQ(user.Requests.at(0).Caption, "runtime_tests");  // the program's name until a title is set
+  EXPECT_EQ(user.Requests.at(0).Text, "boom.");
 }

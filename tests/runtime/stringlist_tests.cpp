@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <vector>
-#include "runtime_fixture.h"
+#include "testfiles.h"
 #include "stringlist.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "controls.h"
 #include "forms.h"
 #include "msgbox.h"
+#include "scriptedboxes.h"
 
 namespace uitest {
 
@@ -68,22 +69,6 @@ inline void ClickTab(HWND tabs, int index) {
   RECT r = TabItemRect(tabs, index);
   ClickAt(tabs, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
-
-// Answers every message box with `answer`, keeping what was asked.
-class ScriptedMessageBoxes {
-public:
-  explicit ScriptedMessageBoxes(int answer = IDOK) {
-    old_ = SetMessageBoxScript([this, answer](const MessageBoxRequest& r) {
-      Requests.push_back(r);
-      return answer;
-    });
-  }
-  ~ScriptedMessageBoxes() { SetMessageBoxScript(std::move(old_)); }
-  std::vector<MessageBoxRequest> Requests;
-
-private:
-  MessageBoxScript old_;
-};
 
 class ScriptedModalForms {
 public:

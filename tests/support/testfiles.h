@@ -1,8 +1,9 @@
-// Helpers of the run-time tests: a scratch directory and whole-file reads and writes.
+// Test helpers: a scratch folder under the temporary folder, and whole-file reads and writes.
 #pragma once
 #include <windows.h>
 #include <string>
 
+// "<temp>\pavora-<name>\", made when missing.
 inline std::string ScratchDir(const std::string& name) {
   char tmp[MAX_PATH];
   GetTempPathA(MAX_PATH, tmp);
@@ -18,6 +19,7 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   CloseHandle(h);
 }
 
+// The file's bytes, or "<missing>" when it cannot be opened.
 inline std::string ReadBytes(const std::string& path) {
   HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   if (h == INVALID_HANDLE_VALUE) return "<missing>";
@@ -29,7 +31,7 @@ inline std::string ReadBytes(const std::string& path) {
   return r;
 }
 
-// Names of the files in dir (not . and ..).
+// The number of files (not folders) in dir.
 inline int CountFiles(const std::string& dir) {
   WIN32_FIND_DATAA fd;
   HANDLE h = FindFirstFileA((dir + "*").c_str(), &fd);
