@@ -51,3 +51,8 @@ void RemoveTree(const std::string& dir);
 
 // Close to a colour: every channel within tolerance (JPEG is lossy).
 bool Near(COLORREF a, COLORREF b, int tolerance = 12);
+
+// A registry string under HKEY_CURRENT_USER ("" names the key's default value); "<missing>"
+// when absent.
+std::string UserValue(const std::string& key, const std::string& name);
+void SetUserValue(const std::string& key, const std::string& name, const std::string& value);

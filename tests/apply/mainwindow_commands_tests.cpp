@@ -25,24 +25,6 @@ const char* const kListFiles[] = {"Startup.dat",  "SoundShutDown.dat", "Wait.dat
                                   "CursorWait.dat", "CursorAppStarting.dat"};
 const std::string DesktopKey = "Control Panel\\desktop";
 
-std::string Value(const std::string& key, const std::string& name) {
-  HKEY h;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return "<missing>";
-  char buf[4096];
-  DWORD size = sizeof(buf);
-  LONG r = RegQueryValueExA(h, name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size);
-  RegCloseKey(h);
-  if (r != ERROR_SUCCESS) return "<missing>";
-  return std::string(buf, size && buf[size - 1] == '\0' ? size - 1 : size);
-}
-
-void Set(const std::string& key, const std::string& name, const std::string& value) {
-  HKEY h;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr), ERROR_SUCCESS);
-  RegSetValueExA(h, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), static_cast<DWORD>(value.size() + 1));
-  RegCloseKey(h);
-}
-
 std::string Wall(const char* name) { return std::string(kSettings) + "\\" + name; }
 
 // Only the program's ten list keys: other test programs keep keys of their own beside them.
@@ -57,9 +39,9 @@ struct MainWindowCommands : ::testing::Test {
     dir = GetApplicationDir();
     DeleteProgramListKeys();
     Clean();
-    savedWallpaper = Value(DesktopKey, "WallPaper");
-    Set(DesktopKey, "TileWallPaper", "0");
-    Set(DesktopKey, "WallPaper", "");
+    savedWallpaper = UserValue(DesktopKey, "WallPaper");
+    SetUserValue(DesktopKey, "TileWallPaper", "0");
+    SetUserValue(DesktopKey, "WallPaper", "");
     Application->SetTitle("Pavora");
   }
   void TearDown() override {
@@ -67,7 +49,7 @@ struct MainWindowCommands : ::testing::Test {
     Pump();
     Clean();
     DeleteProgramListKeys();
-    Set(DesktopKey, "WallPaper", savedWallpaper == "<missing>" ? "" : savedWallpaper);
+    SetUserValue(DesktopKey, "WallPaper", savedWallpaper == "<missing>" ? "" : savedWallpaper);
   }
   void Clean() {
     for (const char* name : kListFiles) {
@@ -92,17 +74,17 @@ struct MainWindowCommands : ::testing::Test {
 
 TEST_F(MainWindowCommands, ApplyWritesEveryListSettingAndTheTileChoice) {
   WriteList("WallPaper.dat", {"C:\\a.bmp", "  C:\\b.bmp  "});
-  Set(DesktopKey, "TileWallPaper", "1");
+  SetUserValue(DesktopKey, "TileWallPaper", "1");
   ScriptedMessageBoxes boxes;
   Open();
   ASSERT_EQ(form->cmbTile->ItemIndex(), 1);
-  Set(DesktopKey, "TileWallPaper", "7");
+  SetUserValue(DesktopKey, "TileWallPaper", "7");
   Click(form->btnApply);
   for (const char* name : kListFiles) EXPECT_TRUE(PathExists(dir + name)) << name;
   EXPECT_EQ(ReadFileBytes(dir + "WallPaper.dat"), "C:\\a.bmp\r\n  C:\\b.bmp  \r\n");
-  EXPECT_EQ(Value(Wall("CursorAppStartin"), "FileName"), "");
-  EXPECT_EQ(Value(Wall("WallPaper"), "Active"), "True");
-  EXPECT_EQ(Value(DesktopKey, "TileWallPaper"), "1");
+  EXPECT_EQ(UserValue(Wall("CursorAppStartin"), "FileName"), "");
+  EXPECT_EQ(UserValue(Wall("WallPaper"), "Active"), "True");
+  EXPECT_EQ(UserValue(DesktopKey, "TileWallPaper"), "1");
   EXPECT_FALSE(form->btnCancel->Enabled());
   EXPECT_TRUE(boxes.Requests.empty());
 }
@@ -114,7 +96,7 @@ TEST_F(MainWindowCommands, ChoosingTileSavesEverything) {
   SendMessageA(form->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(form->cmbTile->Handle()), CBN_SELCHANGE),
                reinterpret_cast<LPARAM>(form->cmbTile->Handle()));
   Pump();
-  EXPECT_EQ(Value(DesktopKey, "TileWallPaper"), "1");
+  EXPECT_EQ(UserValue(DesktopKey, "TileWallPaper"), "1");
   for (const char* name : kListFiles) EXPECT_TRUE(PathExists(dir + name)) << name;
 }
 
@@ -135,7 +117,7 @@ TEST_F(MainWindowCommands, UnwritableListFileStopsTheSaveAndKeepsTheWindowOpen) 
   WriteList("WallPaper.dat", {"C:\\a.bmp"});
   ScriptedMessageBoxes boxes;
   Open();
-  Set(DesktopKey, "TileWallPaper", "9");
+  SetUserValue(DesktopKey, "TileWallPaper", "9");
   // Another program holds the list file open without sharing: it cannot be replaced.
   HANDLE held = CreateFileA((dir + "WallPaper.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
@@ -147,7 +129,7 @@ TEST_F(MainWindowCommands, UnwritableListFileStopsTheSaveAndKeepsTheWindowOpen) 
   EXPECT_TRUE(IsWindowVisible(form->Handle()));
   EXPECT_TRUE(PathExists(dir + "Startup.dat"));        // saved before it
   EXPECT_FALSE(PathExists(dir + "SoundStartUp.dat"));  // not after it
-  EXPECT_EQ(Value(DesktopKey, "TileWallPaper"), "9");
+  EXPECT_EQ(UserValue(DesktopKey, "TileWallPaper"), "9");
   EXPECT_TRUE(form->btnCancel->Enabled());
 }
 
@@ -171,17 +153,17 @@ TEST_F(MainWindowCommands, ChangeRunsTheRunnerAndShowsItsNextFile) {
   WriteFileBytes(pics / "one.bmp", BitmapBytes(4, 4, 24, [](int, int) { return RGB(1, 2, 3); }));
   WriteFileBytes(pics / "two.bmp", BitmapBytes(4, 4, 24, [](int, int) { return RGB(3, 2, 1); }));
   WriteList("WallPaper.dat", {pics / "one.bmp", pics / "two.bmp"});
-  Set(Wall("WallPaper"), "Rotation", "1");
-  Set(Wall("WallPaper"), "FileName", pics / "one.bmp");
-  Set(DesktopKey, "WallPaper", pics / "one.bmp");
+  SetUserValue(Wall("WallPaper"), "Rotation", "1");
+  SetUserValue(Wall("WallPaper"), "FileName", pics / "one.bmp");
+  SetUserValue(DesktopKey, "WallPaper", pics / "one.bmp");
   ScriptedMessageBoxes boxes;
   Open();
   ASSERT_EQ(form->lblNext->Caption(), "one.bmp");
   Click(form->btnChange);
   Pump();
   EXPECT_TRUE(boxes.Requests.empty()) << (boxes.Requests.empty() ? "" : boxes.Requests[0].Text);
-  EXPECT_EQ(Value(Wall("WallPaper"), "FileName"), pics / "two.bmp");
-  EXPECT_EQ(Value(DesktopKey, "WallPaper"), pics / "two.bmp");
+  EXPECT_EQ(UserValue(Wall("WallPaper"), "FileName"), pics / "two.bmp");
+  EXPECT_EQ(UserValue(DesktopKey, "WallPaper"), pics / "two.bmp");
   EXPECT_EQ(form->lblNext->Caption(), "two.bmp");
   EXPECT_FALSE(form->btnCancel->Enabled());
   EXPECT_TRUE(form->btnChange->Enabled());
@@ -191,12 +173,12 @@ TEST_F(MainWindowCommands, ChangeRunsTheRunnerAndShowsItsNextFile) {
   Pump();
   ASSERT_EQ(form->aeRunner->ExeParams()->Count(), 1);
   EXPECT_EQ(form->aeRunner->ExeParams()->Strings(0), "/CHANGE");
-  EXPECT_EQ(Value(Wall("WallPaper"), "FileName"), pics / "one.bmp");
+  EXPECT_EQ(UserValue(Wall("WallPaper"), "FileName"), pics / "one.bmp");
 }
 
 TEST_F(MainWindowCommands, RunnerThatCannotStartIsNamedInCapitals) {
   WriteFileBytes(dir + "Quillet.exe", std::string("not a program"));
-  Set(DesktopKey, "WallPaper", "");
+  SetUserValue(DesktopKey, "WallPaper", "");
   ScriptedMessageBoxes boxes;
   Open();
   Click(form->btnChange);
@@ -210,8 +192,8 @@ TEST_F(MainWindowCommands, RunnerThatCannotStartIsNamedInCapitals) {
 TEST_F(MainWindowCommands, ChangeWithoutADesktopWallpaperValueStartsNoRunner) {
   ASSERT_TRUE(CopyOver(HostPath(QUILLET_FILE), dir + "Quillet.exe"));
   WriteList("WallPaper.dat", {"C:\\a.bmp", "C:\\b.bmp"});
-  Set(Wall("WallPaper"), "Rotation", "1");
-  Set(Wall("WallPaper"), "FileName", "C:\\a.bmp");
+  SetUserValue(Wall("WallPaper"), "Rotation", "1");
+  SetUserValue(Wall("WallPaper"), "FileName", "C:\\a.bmp");
   ScriptedMessageBoxes boxes;
   Open();
   HKEY h;
@@ -222,7 +204,7 @@ TEST_F(MainWindowCommands, ChangeWithoutADesktopWallpaperValueStartsNoRunner) {
   Pump();
   ASSERT_EQ(boxes.Requests.size(), 1u);
   EXPECT_EQ(boxes.Requests[0].Text, "Cannot read registry: HKEY_CURRENT_USER.");
-  EXPECT_EQ(Value(Wall("WallPaper"), "FileName"), "C:\\a.bmp");  // the runner did not run
+  EXPECT_EQ(UserValue(Wall("WallPaper"), "FileName"), "C:\\a.bmp");  // the runner did not run
   EXPECT_TRUE(form->btnChange->Enabled());
 }
 
@@ -234,8 +216,8 @@ TEST_F(MainWindowCommands, UseOnTheWallpaperListShowsItAndNamesTheNextOne) {
   WriteJpeg(files[1], 6, 5, [](int, int) { return RGB(0, 200, 0); });
   WriteFileBytes(files[2], BitmapBytes(4, 4, 24, [](int, int) { return RGB(9, 9, 9); }));
   WriteList("WallPaper.dat", files);
-  Set(Wall("WallPaper"), "Rotation", "1");
-  Set(DesktopKey, "WallPaper", "C:\\before.bmp");
+  SetUserValue(Wall("WallPaper"), "Rotation", "1");
+  SetUserValue(DesktopKey, "WallPaper", "C:\\before.bmp");
   ScriptedMessageBoxes boxes;
   Open();
   form->lbSelected->SetItemIndex(0);
@@ -243,10 +225,10 @@ TEST_F(MainWindowCommands, UseOnTheWallpaperListShowsItAndNamesTheNextOne) {
   Pump();
   EXPECT_TRUE(boxes.Requests.empty()) << (boxes.Requests.empty() ? "" : boxes.Requests[0].Text);
   EXPECT_EQ(MainWindowProbe::Wallpaper(*form)->LastWallpaper, files[0]);
-  EXPECT_EQ(Value(Wall("WallPaper"), "FileName"), files[1]);
+  EXPECT_EQ(UserValue(Wall("WallPaper"), "FileName"), files[1]);
   // The next file is a JPEG: the setting names its bitmap in the Windows directory.
   std::string bitmap = GetWindowsDir() + "WallPaper.BMP";
-  EXPECT_EQ(Value(DesktopKey, "WallPaper"), bitmap);
+  EXPECT_EQ(UserValue(DesktopKey, "WallPaper"), bitmap);
   TBitmap next;
   next.LoadFromFile(bitmap);
   EXPECT_EQ(next.Width(), 6);
@@ -257,8 +239,8 @@ TEST_F(MainWindowCommands, UseOnTheWallpaperListShowsItAndNamesTheNextOne) {
 TEST_F(MainWindowCommands, UseOfAVanishedFileAppliesNothing) {
   ScratchDir pics("usegone");
   WriteList("WallPaper.dat", {pics / "gone.bmp"});
-  Set(Wall("WallPaper"), "FileName", "C:\\kept.bmp");
-  Set(DesktopKey, "WallPaper", "C:\\before.bmp");
+  SetUserValue(Wall("WallPaper"), "FileName", "C:\\kept.bmp");
+  SetUserValue(DesktopKey, "WallPaper", "C:\\before.bmp");
   ScriptedMessageBoxes boxes;
   Open();
   form->lbSelected->SetItemIndex(0);
@@ -266,9 +248,9 @@ TEST_F(MainWindowCommands, UseOfAVanishedFileAppliesNothing) {
   Pump();
   ASSERT_EQ(boxes.Requests.size(), 1u);
   EXPECT_EQ(boxes.Requests[0].Text, "File '" + pics / "gone.bmp" + "' does not exist");
-  EXPECT_EQ(Value(Wall("WallPaper"), "FileName"), "C:\\kept.bmp");
-  EXPECT_EQ(Value(DesktopKey, "WallPaper"), "C:\\before.bmp");
-  EXPECT_EQ(Value(Wall("WallPaper"), "Active"), "True");  // the shown list's settings were written
+  EXPECT_EQ(UserValue(Wall("WallPaper"), "FileName"), "C:\\kept.bmp");
+  EXPECT_EQ(UserValue(DesktopKey, "WallPaper"), "C:\\before.bmp");
+  EXPECT_EQ(UserValue(Wall("WallPaper"), "Active"), "True");  // the shown list's settings were written
 }
 
 TEST_F(MainWindowCommands, HelpAsksForTheContents) {

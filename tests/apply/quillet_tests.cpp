@@ -10,25 +10,6 @@ namespace {
 const char VelmoraKey[] = "Software\\Orvanis\\Velmora";
 const std::string DesktopKey = "Control Panel\\desktop";
 
-std::string Value(const std::string& key, const std::string& name) {
-  HKEY h;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return "<missing>";
-  char buf[4096];
-  DWORD size = sizeof(buf);
-  LONG r = RegQueryValueExA(h, name.empty() ? nullptr : name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size);
-  RegCloseKey(h);
-  if (r != ERROR_SUCCESS) return "<missing>";
-  return std::string(buf, size && buf[size - 1] == '\0' ? size - 1 : size);
-}
-
-void Set(const std::string& key, const std::string& name, const std::string& value) {
-  HKEY h;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr), ERROR_SUCCESS);
-  RegSetValueExA(h, name.empty() ? nullptr : name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                 static_cast<DWORD>(value.size() + 1));
-  RegCloseKey(h);
-}
-
 std::string ListKey(const std::string& name) { return std::string(VelmoraKey) + "\\" + name; }
 
 // Runs the runner with a command line of our own; its exit code and what it wrote to stderr.
@@ -74,13 +55,13 @@ class QuilletTest : public ::testing::Test {
 protected:
   void SetUp() override {
     DeleteProgramListKeys();
-    wallpaper_ = Value(DesktopKey, "WallPaper");
-    startSound_ = Value(StartKey, "");
+    wallpaper_ = UserValue(DesktopKey, "WallPaper");
+    startSound_ = UserValue(StartKey, "");
   }
   void TearDown() override {
     DeleteProgramListKeys();
-    Set(DesktopKey, "WallPaper", wallpaper_ == "<missing>" ? "" : wallpaper_);
-    Set(StartKey, "", startSound_ == "<missing>" ? "" : startSound_);
+    SetUserValue(DesktopKey, "WallPaper", wallpaper_ == "<missing>" ? "" : wallpaper_);
+    SetUserValue(StartKey, "", startSound_ == "<missing>" ? "" : startSound_);
   }
   std::string PlaceRunner(const ScratchDir& dir) {
     std::string runner = dir / "Quillet.exe";
@@ -115,23 +96,23 @@ TEST_F(QuilletTest, ChangeMovesEveryActiveDueListOn) {
   const std::string a = dir / "a.bmp", b = dir / "b.jpg", c = dir / "c.bmp";
   WriteJpeg(b, 12, 10, [](int, int) { return RGB(0, 0, 255); });
   WriteList(dir / "WallPaper.dat", {a, b, c});
-  Set(ListKey("WallPaper"), "Rotation", "1");
-  Set(ListKey("WallPaper"), "Frequency", "0");
-  Set(ListKey("WallPaper"), "FileName", a);
-  Set(DesktopKey, "WallPaper", a);
+  SetUserValue(ListKey("WallPaper"), "Rotation", "1");
+  SetUserValue(ListKey("WallPaper"), "Frequency", "0");
+  SetUserValue(ListKey("WallPaper"), "FileName", a);
+  SetUserValue(DesktopKey, "WallPaper", a);
 
   WriteList(dir / "SoundStartUp.dat", {dir / "s1.wav", dir / "s2.wav"});
-  Set(ListKey("SoundStartUp"), "Rotation", "1");
-  Set(ListKey("SoundStartUp"), "Frequency", "3");
-  Set(ListKey("SoundStartUp"), "ChangeOnDate", DateToStr(Date() - 1));  // overdue
-  Set(ListKey("SoundStartUp"), "FileName", dir / "s1.wav");
+  SetUserValue(ListKey("SoundStartUp"), "Rotation", "1");
+  SetUserValue(ListKey("SoundStartUp"), "Frequency", "3");
+  SetUserValue(ListKey("SoundStartUp"), "ChangeOnDate", DateToStr(Date() - 1));  // overdue
+  SetUserValue(ListKey("SoundStartUp"), "FileName", dir / "s1.wav");
 
   WriteList(dir / "SoundShutDown.dat", {dir / "x.wav"});
-  Set(ListKey("SoundShutDown"), "Active", "False");
+  SetUserValue(ListKey("SoundShutDown"), "Active", "False");
 
   WriteList(dir / "Saver.dat", {dir / "one.scr", dir / "two.scr"});
-  Set(ListKey("Saver"), "Frequency", "7");
-  Set(ListKey("Saver"), "ChangeOnDate", DateToStr(Date() + 3));  // not due yet
+  SetUserValue(ListKey("Saver"), "Frequency", "7");
+  SetUserValue(ListKey("Saver"), "ChangeOnDate", DateToStr(Date() + 3));  // not due yet
 
   TAppExec exec;
   exec.ExeName = runner;
@@ -142,22 +123,22 @@ TEST_F(QuilletTest, ChangeMovesEveryActiveDueListOn) {
   ASSERT_EQ(exec.ErrNo(), 0);
 
   const std::string bitmap = GetWindowsDir() + "WallPaper.BMP";
-  EXPECT_EQ(Value(ListKey("WallPaper"), "FileName"), b);
-  EXPECT_EQ(Value(ListKey("WallPaper"), "LastWallpaper"), a);
-  EXPECT_EQ(Value(ListKey("WallPaper"), "ChangeOnDate"), DateToStr(Date()));
-  EXPECT_EQ(Value(DesktopKey, "WallPaper"), bitmap);
+  EXPECT_EQ(UserValue(ListKey("WallPaper"), "FileName"), b);
+  EXPECT_EQ(UserValue(ListKey("WallPaper"), "LastWallpaper"), a);
+  EXPECT_EQ(UserValue(ListKey("WallPaper"), "ChangeOnDate"), DateToStr(Date()));
+  EXPECT_EQ(UserValue(DesktopKey, "WallPaper"), bitmap);
   TBitmap shown;
   shown.LoadFromFile(bitmap);
   EXPECT_EQ(shown.Width(), 12);
   EXPECT_TRUE(Near(shown.Pixel(5, 5), RGB(0, 0, 255)));
 
-  EXPECT_EQ(Value(ListKey("SoundStartUp"), "FileName"), dir / "s2.wav");
-  EXPECT_EQ(Value(StartKey, ""), dir / "s2.wav");
-  EXPECT_EQ(Value(ListKey("SoundStartUp"), "ChangeOnDate"), DateToStr(Date() + 3));
+  EXPECT_EQ(UserValue(ListKey("SoundStartUp"), "FileName"), dir / "s2.wav");
+  EXPECT_EQ(UserValue(StartKey, ""), dir / "s2.wav");
+  EXPECT_EQ(UserValue(ListKey("SoundStartUp"), "ChangeOnDate"), DateToStr(Date() + 3));
 
-  EXPECT_EQ(Value(ListKey("SoundShutDown"), "FileName"), "<missing>");
-  EXPECT_EQ(Value(ListKey("Saver"), "FileName"), "<missing>");
-  EXPECT_EQ(Value(ListKey("Saver"), "ChangeOnDate"), DateToStr(Date() + 3));
+  EXPECT_EQ(UserValue(ListKey("SoundShutDown"), "FileName"), "<missing>");
+  EXPECT_EQ(UserValue(ListKey("Saver"), "FileName"), "<missing>");
+  EXPECT_EQ(UserValue(ListKey("Saver"), "ChangeOnDate"), DateToStr(Date() + 3));
 
   // The list files it changed are written back in the list format.
   EXPECT_EQ(ReadFileBytes(dir / "WallPaper.dat"), a + "\r\n" + b + "\r\n" + c + "\r\n");
