@@ -1,30 +1,11 @@
 #include "controls.h"
 #include <windowsx.h>
 #include <algorithm>
-#include <map>
-#include "forms.h"
 #include "menus.h"
 #include "uiconsts.h"
 
 namespace {
 const char kControlProp[] = "PavoraControl";
-
-struct ComponentClass {
-  TComponentFactory factory;
-  TComponentPropertySetter setter;
-};
-
-std::map<std::string, ComponentClass>& ComponentClasses() {
-  static std::map<std::string, ComponentClass> classes;
-  return classes;
-}
-
-TAlign AlignFromWord(const std::string& w) {
-  static const char* names[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
-  for (int i = 0; i < 6; ++i)
-    if (w == names[i]) return static_cast<TAlign>(i);
-  throw EFormDescError(Format(SInvalidPropertyValue, "Align", w.c_str()));
-}
 }  // namespace
 
 std::string WindowText(HWND wnd) {
@@ -43,33 +24,6 @@ std::string GetLongHint(const std::string& hint) {
 std::string GetShortHint(const std::string& hint) {
   size_t bar = hint.find('|');
   return bar == std::string::npos ? hint : hint.substr(0, bar);
-}
-
-void RegisterComponentClass(const std::string& className, TComponentFactory factory,
-                            TComponentPropertySetter setter) {
-  ComponentClasses()[className] = {std::move(factory), std::move(setter)};
-}
-
-TComponent* CreateComponentOfClass(const std::string& className, TComponent* owner) {
-  auto it = ComponentClasses().find(className);
-  if (it == ComponentClasses().end())
-    throw EFormDescError(Format(SUnknownComponentClass, className.c_str()));
-  return it->second.factory(owner);
-}
-
-bool SetComponentProperty(TComponent* component, const std::string& className,
-                          const std::string& name, const FormValue& value) {
-  if (auto* control = dynamic_cast<TControl*>(component)) return control->SetProperty(name, value);
-  auto it = ComponentClasses().find(className);
-  if (it == ComponentClasses().end() || !it->second.setter) return false;
-  return it->second.setter(component, name, value);
-}
-
-TComponent* FindComponent(TComponent* root, const std::string& name) {
-  if (!root) return nullptr;
-  for (TComponent* c : root->Components())
-    if (_stricmp(c->Name.c_str(), name.c_str()) == 0) return c;
-  return nullptr;
 }
 
 void RegisterControlClass(const std::string& className, UINT style, HBRUSH background) {
@@ -151,10 +105,16 @@ void TControl::SetParent(TControl* parent) {
   if (parent_) parent_->controls_.push_back(this);
 }
 
-TForm* TControl::ParentForm() const {
-  const TControl* c = this;
+TControl* TControl::TopParent() const {
+  TControl* c = const_cast<TControl*>(this);
   while (c->parent_) c = c->parent_;
-  return dynamic_cast<TForm*>(const_cast<TControl*>(c));
+  return c;
+}
+
+TForm* TControl::ParentForm() const { return TopParent()->AsForm(); }
+
+void TControl::SetModalResult(TModalResult result) {
+  if (parent_) parent_->SetModalResult(result);
 }
 
 HWND TControl::ParentHandle() const { return parent_ ? parent_->handle_ : nullptr; }
@@ -324,8 +284,8 @@ LRESULT TControl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       break;
     case WM_SETFOCUS: {
       LRESULT r = DefaultHandler(msg, wp, lp);
-      TForm* form = ParentForm();
-      if (form && form != this) form->FocusChanged(this);
+      TControl* top = TopParent();
+      if (top != this) top->FocusChanged(this);
       return r;
     }
     case WM_CONTEXTMENU:
@@ -338,7 +298,7 @@ LRESULT TControl::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
           y = p.y;
         }
         PopupMenu->PopupComponent = this;
-        PopupMenu->Popup(x, y);
+        PopupMenu->Popup(x, y, GetAncestor(handle_, GA_ROOT));
         return 0;
       }
       break;
@@ -362,17 +322,17 @@ bool TControl::SetProperty(const std::string& name, const FormValue& v) {
   else if (name == "Enabled") enabled_ = v.AsBool();
   else if (name == "TabStop") TabStop = v.AsBool();
   else if (name == "HelpContext") HelpContext = v.AsInt();
-  else if (name == "Align") align_ = AlignFromWord(v.AsText());
-  else if (name == "PopupMenu") popupMenuName_ = v.AsText();
-  else if (name == "Tag") Tag = v.AsInt();
-  else return false;
+  else if (name == "Align")
+    align_ = static_cast<TAlign>(v.AsEnum({"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}));
+  else if (name == "PopupMenu") popupMenuName_ = v.AsName();
+  else if (name == "OnClick") OnClick = v.AsEvent<TNotifyEvent>();
+  else if (name == "OnDblClick") OnDblClick = v.AsEvent<TNotifyEvent>();
+  else if (name == "OnEnter") OnEnter = v.AsEvent<TNotifyEvent>();
+  else if (name == "OnExit") OnExit = v.AsEvent<TNotifyEvent>();
+  else return TComponent::SetProperty(name, v);
   return true;
 }
 
 void TControl::ResolveReferences(TComponent* root) {
-  if (!popupMenuName_.empty()) {
-    PopupMenu = dynamic_cast<TPopupMenu*>(FindComponent(root, popupMenuName_));
-    if (!PopupMenu)
-      throw EFormDescError(Format(SInvalidPropertyValue, Name.c_str(), "PopupMenu"));
-  }
+  if (!popupMenuName_.empty()) PopupMenu = ResolveReference<TPopupMenu>(root, "PopupMenu", popupMenuName_);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 #include "component.h"
 #include "formdesc.h"
+#include "modalresult.h"
 
 class TForm;
 class TPopupMenu;
@@ -38,7 +39,7 @@ public:
   TControl* Parent() const { return parent_; }
   void SetParent(TControl* parent);            // before the window is made
   const std::vector<TControl*>& Controls() const { return controls_; }
-  TForm* ParentForm() const;
+  TForm* ParentForm() const;  // the form at the top of the parents, nullptr when there is none
 
   int Left() const { return left_; }
   int Top() const { return top_; }
@@ -79,10 +80,14 @@ public:
 
   // Makes this control's window and then its children's, in their order.
   void CreateHandle();
-  // Sets one property from a form description; false when the control has no such property.
-  virtual bool SetProperty(const std::string& name, const FormValue& value);
-  // After the whole form is loaded: names of other components are resolved here.
-  virtual void ResolveReferences(TComponent* root);
+  bool SetProperty(const std::string& name, const FormValue& value) override;
+  void ResolveReferences(TComponent* root) override;
+
+  // The focus moved to control, one of this control's children; a form keeps it as its active
+  // control.
+  virtual void FocusChanged(TControl* control) {}
+  // A button's modal result, handed up the parents to the form, which takes it as its own.
+  virtual void SetModalResult(TModalResult result);
 
   virtual void Click();     // the control's click, as a user's click gives it
   void DblClick();
@@ -104,6 +109,7 @@ protected:
   HWND ParentHandle() const;
   HFONT FontHandle() const;
   virtual HFONT OwnFont() const { return nullptr; }
+  virtual TForm* AsForm() { return nullptr; }  // a form answers itself
   void Attach(HWND wnd, WNDPROC oldProc);  // links a made window to this control
 
   std::string caption_;
@@ -114,6 +120,7 @@ protected:
 
 private:
   friend LRESULT CALLBACK ControlWindowProc(HWND, UINT, WPARAM, LPARAM);
+  TControl* TopParent() const;  // the last of the parents, or this control
   TControl* parent_ = nullptr;
   std::vector<TControl*> controls_;
   WNDPROC oldProc_ = nullptr;
@@ -129,15 +136,4 @@ void RegisterControlClass(const std::string& className, UINT style, HBRUSH backg
 std::string GetLongHint(const std::string& hint);
 std::string GetShortHint(const std::string& hint);
 
-// Text of a window, and the class of controls made from form descriptions.
 std::string WindowText(HWND wnd);
-using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
-// Property setter for components that are not controls (menus, program starters, ...).
-using TComponentPropertySetter =
-    std::function<bool(TComponent* component, const std::string& name, const FormValue& value)>;
-void RegisterComponentClass(const std::string& className, TComponentFactory factory,
-                            TComponentPropertySetter setter = nullptr);
-TComponent* CreateComponentOfClass(const std::string& className, TComponent* owner);
-bool SetComponentProperty(TComponent* component, const std::string& className,
-                          const std::string& name, const FormValue& value);
-TComponent* FindComponent(TComponent* root, const std::string& name);

@@ -2,7 +2,6 @@
 #include <commctrl.h>
 #include <windowsx.h>
 #include "eventrules.h"
-#include "forms.h"
 #include "uiconsts.h"
 
 namespace {
@@ -10,11 +9,8 @@ const char kPanelClass[] = "PavoraPanel";
 const char kImageClass[] = "PavoraImage";
 const char kSpeedButtonClass[] = "PavoraSpeedButton";
 
-TBevelCut BevelFromWord(const std::string& w) {
-  if (w == "bvNone") return bvNone;
-  if (w == "bvLowered") return bvLowered;
-  if (w == "bvRaised") return bvRaised;
-  throw EFormDescError(Format(SInvalidPropertyValue, "Bevel", w.c_str()));
+TBevelCut BevelValue(const FormValue& v) {
+  return static_cast<TBevelCut>(v.AsEnum({"bvNone", "bvLowered", "bvRaised"}));
 }
 
 void EnsureCommonControls() {
@@ -65,8 +61,8 @@ LRESULT TPanel::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 bool TPanel::SetProperty(const std::string& name, const FormValue& v) {
-  if (name == "BevelOuter") BevelOuter = BevelFromWord(v.AsText());
-  else if (name == "BevelInner") BevelInner = BevelFromWord(v.AsText());
+  if (name == "BevelOuter") BevelOuter = BevelValue(v);
+  else if (name == "BevelInner") BevelInner = BevelValue(v);
   else return TControl::SetProperty(name, v);
   return true;
 }
@@ -99,7 +95,7 @@ void TImage::SetStretch(bool on) {
 void TImage::LoadBitmapResource(const std::string& name) {
   HBITMAP b = static_cast<HBITMAP>(
       LoadImageA(GetModuleHandleA(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-  if (!b) throw Exception(Format(SFormResourceMissing, name.c_str()));
+  if (!b) throw Exception(Format(SBitmapResourceMissing, name.c_str()));
   SetBitmap(b);
 }
 
@@ -346,6 +342,7 @@ bool TSpinEdit::SetProperty(const std::string& name, const FormValue& v) {
   else if (name == "MaxValue") MaxValue = v.AsInt();
   else if (name == "MaxLength") MaxLength = v.AsInt();
   else if (name == "Value") initialValue_ = v.AsInt();
+  else if (name == "OnChange") OnChange = v.AsEvent<TNotifyEvent>();
   else return TControl::SetProperty(name, v);
   return true;
 }
@@ -455,10 +452,10 @@ bool TTabControl::NotifyNotify(NMHDR* header, LRESULT& result) {
 }
 
 bool TTabControl::SetProperty(const std::string& name, const FormValue& v) {
-  if (name == "Tabs") {
-    if (v.kind != FormValue::List) throw EFormDescError(Format(SInvalidPropertyValue, Name.c_str(), "Tabs"));
-    initialTabs_ = v.list;
-  } else if (name == "TabIndex") initialIndex_ = v.AsInt();
+  if (name == "Tabs") initialTabs_ = v.AsList();
+  else if (name == "TabIndex") initialIndex_ = v.AsInt();
+  else if (name == "OnChange") OnChange = v.AsEvent<TNotifyEvent>();
+  else if (name == "OnChanging") OnChanging = v.AsEvent<TAllowEvent>();
   else return TControl::SetProperty(name, v);
   return true;
 }

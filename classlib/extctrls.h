@@ -17,6 +17,7 @@ protected:
   void CreateParams(TCreateParams& params) override;
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 };
+inline const TRegisteredClass<TPanel> PanelClass("TPanel");
 
 class TImage : public TControl {
 public:
@@ -41,6 +42,7 @@ protected:
 private:
   HBITMAP bitmap_ = nullptr;
 };
+inline const TRegisteredClass<TImage> ImageClass("TImage");
 
 class TSpeedButton : public TControl {
 public:
@@ -64,6 +66,7 @@ private:
   bool pressing_ = false;
   bool mouseInside_ = false;
 };
+inline const TRegisteredClass<TSpeedButton> SpeedButtonClass("TSpeedButton");
 
 class TSpinEdit : public TControl {
 public:
@@ -91,6 +94,7 @@ private:
   bool settingText_ = false;
   int initialValue_ = 0;
 };
+inline const TRegisteredClass<TSpinEdit> SpinEditClass("TSpinEdit");
 
 class TStatusBar : public TControl {
 public:
@@ -107,8 +111,7 @@ protected:
 private:
   std::string simpleText_;
 };
-
-using TTabChangingEvent = std::function<void(TObject* sender, bool& allowChange)>;
+inline const TRegisteredClass<TStatusBar> StatusBarClass("TStatusBar");
 
 class TTabControl : public TControl {
 public:
@@ -132,6 +135,7 @@ private:
   std::vector<std::string> initialTabs_;
   int initialIndex_ = 0;
 };
+inline const TRegisteredClass<TTabControl> TabControlClass("TTabControl");
 
 class TProgressBar : public TControl {
 public:
@@ -152,3 +156,4 @@ protected:
 private:
   int initialPosition_ = 0;
 };
+inline const TRegisteredClass<TProgressBar> ProgressBarClass("TProgressBar");

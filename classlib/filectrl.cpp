@@ -2,7 +2,6 @@
 #include <shlwapi.h>
 #include <algorithm>
 #include "eventrules.h"
-#include "uiconsts.h"
 
 namespace {
 std::string NormalDirectory(const std::string& dir) {
@@ -215,7 +214,8 @@ LRESULT TDirectoryListBox::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 bool TDirectoryListBox::SetProperty(const std::string& name, const FormValue& v) {
-  if (name == "FileList") fileListName_ = v.AsText();
+  if (name == "FileList") fileListName_ = v.AsName();
+  else if (name == "OnChange") OnChange = v.AsEvent<TNotifyEvent>();
   else return TListBox::SetProperty(name, v);
   return true;
 }
@@ -223,8 +223,7 @@ bool TDirectoryListBox::SetProperty(const std::string& name, const FormValue& v)
 void TDirectoryListBox::ResolveReferences(TComponent* root) {
   TListBox::ResolveReferences(root);
   if (!fileListName_.empty()) {
-    fileList_ = dynamic_cast<TFileListBox*>(FindComponent(root, fileListName_));
-    if (!fileList_) throw EFormDescError(Format(SInvalidPropertyValue, Name.c_str(), "FileList"));
+    fileList_ = ResolveReference<TFileListBox>(root, "FileList", fileListName_);
     fileList_->DirList = this;
   }
 }
@@ -289,7 +288,7 @@ void TDriveComboBox::SetDirList(TDirectoryListBox* dirs) {
 }
 
 bool TDriveComboBox::SetProperty(const std::string& name, const FormValue& v) {
-  if (name == "DirList") dirListName_ = v.AsText();
+  if (name == "DirList") dirListName_ = v.AsName();
   else return TComboBox::SetProperty(name, v);
   return true;
 }
@@ -297,8 +296,7 @@ bool TDriveComboBox::SetProperty(const std::string& name, const FormValue& v) {
 void TDriveComboBox::ResolveReferences(TComponent* root) {
   TComboBox::ResolveReferences(root);
   if (!dirListName_.empty()) {
-    dirList_ = dynamic_cast<TDirectoryListBox*>(FindComponent(root, dirListName_));
-    if (!dirList_) throw EFormDescError(Format(SInvalidPropertyValue, Name.c_str(), "DirList"));
+    dirList_ = ResolveReference<TDirectoryListBox>(root, "DirList", dirListName_);
     dirList_->DriveCombo = this;
   }
 }

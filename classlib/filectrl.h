@@ -29,6 +29,7 @@ private:
   std::string directory_;
   std::string mask_ = "*.*";
 };
+inline const TRegisteredClass<TFileListBox> FileListBoxClass("TFileListBox");
 
 class TDirectoryListBox : public TListBox {
 public:
@@ -59,6 +60,7 @@ private:
   TFileListBox* fileList_ = nullptr;
   std::string fileListName_;
 };
+inline const TRegisteredClass<TDirectoryListBox> DirectoryListBoxClass("TDirectoryListBox");
 
 class TDriveComboBox : public TComboBox {
 public:
@@ -81,3 +83,4 @@ private:
   TDirectoryListBox* dirList_ = nullptr;
   std::string dirListName_;
 };
+inline const TRegisteredClass<TDriveComboBox> DriveComboBoxClass("TDriveComboBox");

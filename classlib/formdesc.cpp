@@ -1,10 +1,28 @@
 #include "formdesc.h"
 #include <windows.h>
 #include <cctype>
+#include <climits>
 #include "uiconsts.h"
 
+namespace {
+std::string Shown(const FormValue& v) {
+  if (v.kind != FormValue::List) return v.kind == FormValue::Text ? "\"" + v.text + "\"" : v.text;
+  std::string s = "(";
+  for (const std::string& item : v.list) s += (s.size() > 1 ? " \"" : "\"") + item + "\"";
+  return s + ")";
+}
+}  // namespace
+
+void FormValue::RaiseInvalid() const { throw EFormValueError(Format(SFaultInvalidValue, Shown(*this).c_str())); }
+
+void FormValue::RaiseNotAnEvent() const {
+  if (kind != Handler) RaiseInvalid();
+  throw EFormValueError(Format(SFaultHandlerKind, text.c_str()));
+}
+
 int FormValue::AsInt() const {
-  if (kind != Number) throw EFormDescError(Format(SInvalidPropertyValue, "", text.c_str()));
+  if (kind != Number) RaiseInvalid();
+  if (number < INT_MIN || number > INT_MAX) throw EFormValueError(Format(SFaultNumberRange, text.c_str()));
   return static_cast<int>(number);
 }
 
@@ -14,28 +32,64 @@ bool FormValue::AsBool() const {
     if (_stricmp(text.c_str(), "true") == 0) return true;
     if (_stricmp(text.c_str(), "false") == 0) return false;
   }
-  throw EFormDescError(Format(SInvalidPropertyValue, "", text.c_str()));
+  RaiseInvalid();
 }
 
-const std::string& FormValue::AsText() const { return text; }
+const std::string& FormValue::AsText() const {
+  if (kind != Text) RaiseInvalid();
+  return text;
+}
+
+const std::string& FormValue::AsName() const {
+  if (kind != Word) RaiseInvalid();
+  return text;
+}
+
+int FormValue::AsEnum(std::initializer_list<const char*> names) const {
+  if (kind == Word) {
+    int i = 0;
+    for (const char* name : names) {
+      if (text == name) return i;
+      ++i;
+    }
+  }
+  RaiseInvalid();
+}
+
+const std::vector<std::string>& FormValue::AsList() const {
+  if (kind != List) RaiseInvalid();
+  return list;
+}
+
+int FormNode::LineOf(const std::string& property) const {
+  for (const FormProperty& p : properties)
+    if (p.name == property) return p.line;
+  return line;
+}
+
+std::string FormDescFault(const std::string& form, int line, const std::string& where, const std::string& fault) {
+  return Format(SFormDescFault, form.c_str(), line, where.c_str(), fault.c_str());
+}
 
 namespace {
 
 class Parser {
 public:
-  explicit Parser(const std::string& text) : s_(text) {}
+  Parser(const std::string& text, const std::string& descriptionName) : s_(text), form_(descriptionName) {}
 
   std::unique_ptr<FormNode> ParseRoot() {
     SkipSpace();
     auto node = ParseObject();
     SkipSpace();
-    if (pos_ < s_.size()) Fail("text after the last end");
+    if (pos_ < s_.size()) Fail(SFaultTextAfterEnd);
     return node;
   }
 
 private:
-  [[noreturn]] void Fail(const char* what) {
-    throw EFormDescError(Format(SFormSyntax, line_, what));
+  [[noreturn]] void Fail(const std::string& fault) {
+    std::string where = object_.empty() ? form_ : object_;
+    if (!property_.empty()) where += "." + property_;
+    throw EFormDescError(FormDescFault(form_, line_, where, fault));
   }
 
   void SkipSpace() {
@@ -48,6 +102,7 @@ private:
     }
   }
 
+  static bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
   static bool IsWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
   }
@@ -56,16 +111,13 @@ private:
     SkipSpace();
     size_t start = pos_;
     while (pos_ < s_.size() && IsWordChar(s_[pos_])) ++pos_;
-    if (start == pos_) Fail("name expected");
+    if (start == pos_) Fail(SFaultNameExpected);
     return s_.substr(start, pos_ - start);
   }
 
   void Expect(char c) {
     SkipSpace();
-    if (pos_ >= s_.size() || s_[pos_] != c) {
-      std::string msg = std::string("'") + c + "' expected";
-      Fail(msg.c_str());
-    }
+    if (pos_ >= s_.size() || s_[pos_] != c) Fail(Format(SFaultCharExpected, c));
     ++pos_;
   }
 
@@ -73,7 +125,7 @@ private:
     Expect('"');
     std::string out;
     for (;;) {
-      if (pos_ >= s_.size() || s_[pos_] == '\n') Fail("unterminated text");
+      if (pos_ >= s_.size() || s_[pos_] == '\n') Fail(SFaultUnterminatedText);
       char c = s_[pos_++];
       if (c == '"') {
         if (pos_ < s_.size() && s_[pos_] == '"') { out += '"'; ++pos_; continue; }
@@ -83,10 +135,27 @@ private:
     }
   }
 
+  // Digits with an optional "-"; kept whole when too long for any number, for AsInt to refuse.
+  void Number(FormValue& v) {
+    size_t start = pos_;
+    if (s_[pos_] == '-') ++pos_;
+    if (pos_ >= s_.size() || !IsDigit(s_[pos_])) Fail(SFaultNumberExpected);
+    long long n = 0;
+    bool huge = false;
+    while (pos_ < s_.size() && IsDigit(s_[pos_])) {
+      if (n > (LLONG_MAX - 9) / 10) huge = true;
+      else n = n * 10 + (s_[pos_] - '0');
+      ++pos_;
+    }
+    v.kind = FormValue::Number;
+    v.text = s_.substr(start, pos_ - start);
+    v.number = huge ? LLONG_MAX : s_[start] == '-' ? -n : n;
+  }
+
   FormValue Value() {
     SkipSpace();
     FormValue v;
-    if (pos_ >= s_.size()) Fail("value expected");
+    if (pos_ >= s_.size()) Fail(SFaultValueExpected);
     char c = s_[pos_];
     if (c == '"') {
       v.kind = FormValue::Text;
@@ -99,12 +168,8 @@ private:
         if (pos_ < s_.size() && s_[pos_] == ')') { ++pos_; break; }
         v.list.push_back(QuotedText());
       }
-    } else if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
-      size_t start = pos_++;
-      while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) ++pos_;
-      v.kind = FormValue::Number;
-      v.text = s_.substr(start, pos_ - start);
-      v.number = std::stoll(v.text);
+    } else if (c == '-' || IsDigit(c)) {
+      Number(v);
     } else {
       v.kind = FormValue::Word;
       v.text = Word();
@@ -113,9 +178,15 @@ private:
   }
 
   std::unique_ptr<FormNode> ParseObject() {
-    if (Word() != "object") Fail("object expected");
+    if (Word() != "object") Fail(SFaultObjectExpected);
     auto node = std::make_unique<FormNode>();
+    node->line = line_;
     node->name = Word();
+    if (!root_) {
+      form_ = node->name;  // faults from here on name the form
+      root_ = true;
+    }
+    object_ = node->name;
     Expect(':');
     node->className = Word();
     for (;;) {
@@ -128,22 +199,29 @@ private:
         pos_ = save;
         line_ = saveLine;
         node->children.push_back(ParseObject());
+        object_ = node->name;
         continue;
       }
+      int line = line_;
+      property_ = w;
       Expect('=');
-      node->properties.push_back({w, Value()});
+      node->properties.push_back({w, Value(), line});
+      property_.clear();
     }
   }
 
   const std::string& s_;
+  std::string form_;
+  bool root_ = false;
+  std::string object_, property_;
   size_t pos_ = 0;
   int line_ = 1;
 };
 
 }  // namespace
 
-std::unique_ptr<FormNode> ParseFormDescription(const std::string& text) {
-  return Parser(text).ParseRoot();
+std::unique_ptr<FormNode> ParseFormDescription(const std::string& text, const std::string& descriptionName) {
+  return Parser(text, descriptionName).ParseRoot();
 }
 
 std::string LoadFormResource(const std::string& resourceName) {

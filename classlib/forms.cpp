@@ -1,14 +1,13 @@
 #include "forms.h"
 #include <commctrl.h>
 #include <algorithm>
+#include <cctype>
 #include "dialogs.h"
-#include "extctrls.h"
-#include "filectrl.h"
 #include "memmgr.h"
 #include "menus.h"
 #include "msgbox.h"
 #include "stdctrls.h"
-#include "units.h"
+#include "uiconsts.h"
 
 namespace {
 TApplication g_application;
@@ -23,54 +22,6 @@ HelpViewer& CurrentHelpViewer() {
   static HelpViewer viewer;
   return viewer;
 }
-
-template <class T>
-void RegisterControl(const char* name) {
-  RegisterComponentClass(name, [](TComponent* owner) -> TComponent* { return new T(owner); });
-}
-
-void EnsureStandardClasses() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  RegisterControl<TButton>("TButton");
-  RegisterControl<TCheckBox>("TCheckBox");
-  RegisterControl<TLabel>("TLabel");
-  RegisterControl<TGroupBox>("TGroupBox");
-  RegisterControl<TEdit>("TEdit");
-  RegisterControl<TListBox>("TListBox");
-  RegisterControl<TComboBox>("TComboBox");
-  RegisterControl<TPanel>("TPanel");
-  RegisterControl<TImage>("TImage");
-  RegisterControl<TSpeedButton>("TSpeedButton");
-  RegisterControl<TSpinEdit>("TSpinEdit");
-  RegisterControl<TStatusBar>("TStatusBar");
-  RegisterControl<TTabControl>("TTabControl");
-  RegisterControl<TProgressBar>("TProgressBar");
-  RegisterControl<TFileListBox>("TFileListBox");
-  RegisterControl<TDirectoryListBox>("TDirectoryListBox");
-  RegisterControl<TDriveComboBox>("TDriveComboBox");
-  RegisterComponentClass(
-      "TPopupMenu", [](TComponent* owner) -> TComponent* { return new TPopupMenu(owner); },
-      [](TComponent*, const std::string&, const FormValue&) { return false; });
-  RegisterComponentClass(
-      "TMenuItem", [](TComponent* owner) -> TComponent* { return new TMenuItem(owner); },
-      [](TComponent* c, const std::string& name, const FormValue& v) {
-        auto* item = static_cast<TMenuItem*>(c);
-        if (name == "Caption") item->Caption = v.AsText();
-        else if (name == "ShortCut") item->ShortCut = TextToShortCut(v.AsText());
-        else if (name == "Hint") item->Hint = v.AsText();
-        else if (name == "Visible") item->Visible = v.AsBool();
-        else if (name == "Enabled") item->Enabled = v.AsBool();
-        else if (name == "Checked") item->Checked = v.AsBool();
-        else return false;
-        return true;
-      });
-}
-
-// The standard classes are registered when the program's units start, before the memory
-// monitor, so their table is the class library's own and never a block of the program's.
-const bool formsUnitRegistered = (RegisterUnit("Forms", EnsureStandardClasses, nullptr), true);
 
 BOOL CALLBACK DisableWindow(HWND wnd, LPARAM lp) {
   auto* list = reinterpret_cast<std::pair<HWND, std::vector<HWND>*>*>(lp);
@@ -113,14 +64,17 @@ void HandleCurrentException() {
 
 // --- form ------------------------------------------------------------------------------------
 
-TForm::TForm(TComponent* owner, const std::string& descriptionResource) : TControl(owner) {
+TForm::TForm(TComponent* owner, const std::string& descriptionResource, TFormHandlers handlers)
+    : TForm(owner, TFormDescription{descriptionResource, LoadFormResource(descriptionResource)}, handlers) {}
+
+TForm::TForm(TComponent* owner, const TFormDescription& description, TFormHandlers handlers) : TControl(owner) {
   if (Application->creatingMainForm_ && owner == Application) {
     Application->MainForm = this;
     Application->creatingMainForm_ = false;
   }
   visible_ = false;
   TabStop = false;
-  LoadDescription(descriptionResource);
+  LoadDescription(description.Name, description.Text, handlers);
 }
 
 TForm::~TForm() {
@@ -137,26 +91,123 @@ void TForm::DestroyForm() {
   } catch (...) {
     HandleCurrentException();
   }
+  handlersLive_ = false;
   if (handle_) DestroyWindow(handle_);
 }
 
-void TForm::LoadDescription(const std::string& resource) {
-  EnsureStandardClasses();
-  auto root = ParseFormDescription(LoadFormResource(resource));
+// --- loading the description -----------------------------------------------------------------
+
+bool TForm::TNameLess::operator()(const std::string& a, const std::string& b) const {
+  return _stricmp(a.c_str(), b.c_str()) < 0;
+}
+
+// What loading needs beyond the form's own state: the handlers by name, and every component
+// made with its node, for the references resolved once all exist.
+struct TForm::TLoading {
+  THandlerIndex handlers;
+  std::vector<std::pair<TComponent*, const FormNode*>> made;
+};
+
+void TForm::LoadDescription(const std::string& name, const std::string& text, TFormHandlers handlers) {
+  auto root = ParseFormDescription(text, name);
   Name = root->name;
   className_ = root->className;
-  for (const auto& p : root->properties)
-    if (!SetProperty(p.name, p.value))
-      throw EFormDescError(Format(SUnknownProperty, Name.c_str(), p.name.c_str()));
-  for (const auto& child : root->children) LoadNode(*child, this, this);
-  for (TComponent* c : Components())
-    if (auto* control = dynamic_cast<TControl*>(c)) control->ResolveReferences(this);
-  ResolveReferences(this);
+  TLoading loading;
+  for (const TFormHandler& h : handlers) loading.handlers.emplace(h.Name, &h);
+  SetProperties(this, *root, loading.handlers);
+  loading.made.push_back({this, root.get()});
+  for (const auto& child : root->children) LoadNode(*child, this, this, loading);
+  for (auto [component, node] : loading.made) {
+    try {
+      component->ResolveReferences(this);
+    } catch (const EFormValueError& e) {
+      RaiseFault(node->LineOf(e.Property), node->name + (e.Property.empty() ? "" : "." + e.Property), e.Message);
+    }
+  }
   font_ = CreateFontA(-Font.Height, 0, 0, 0, Font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                       DEFAULT_PITCH | FF_DONTCARE, Font.Name.c_str());
   CreateHandle();
   if (ShowHint) AddHintTools();
+}
+
+void TForm::LoadNode(const FormNode& node, TControl* parentControl, TComponent* parentComponent, TLoading& loading) {
+  TComponent* c = CreateComponentOfClass(node.className, this);
+  if (!c) RaiseFault(node.line, node.name, Format(SFaultUnknownClass, node.className.c_str()));
+  c->Name = node.name;
+  if (!names_.emplace(node.name, TNamed{c, node.className, node.line}).second)
+    RaiseFault(node.line, node.name, SFaultDuplicateName);
+  loading.made.push_back({c, &node});
+  auto* control = dynamic_cast<TControl*>(c);
+  if (control) control->SetParent(parentControl);
+  if (auto* item = dynamic_cast<TMenuItem*>(c))
+    if (auto* menu = dynamic_cast<TPopupMenu*>(parentComponent)) menu->Items.push_back(item);
+  SetProperties(c, node, loading.handlers);
+  for (const auto& child : node.children) LoadNode(*child, control ? control : parentControl, c, loading);
+}
+
+namespace {
+// Events are the properties named On...; their value names a handler of the form's table.
+bool IsEventName(const std::string& name) {
+  return name.size() > 2 && name[0] == 'O' && name[1] == 'n' && std::isupper(static_cast<unsigned char>(name[2]));
+}
+}  // namespace
+
+void TForm::SetProperties(TComponent* component, const FormNode& node, const THandlerIndex& handlers) {
+  for (const FormProperty& p : node.properties) {
+    try {
+      bool known;
+      if (IsEventName(p.name) && p.value.kind == FormValue::Word) {
+        auto h = handlers.find(p.value.text);
+        if (h == handlers.end()) throw EFormValueError(Format(SFaultHandlerMissing, p.value.text.c_str()));
+        FormValue handler = p.value;
+        handler.kind = FormValue::Handler;
+        handler.event = EventOf(*h->second);
+        known = component->SetProperty(p.name, handler);
+      } else {
+        known = component->SetProperty(p.name, p.value);
+      }
+      if (!known) throw EFormValueError(SFaultUnknownProperty);
+    } catch (const EFormValueError& e) {
+      RaiseFault(p.line, node.name + "." + p.name, e.Message);
+    }
+  }
+}
+
+// The table's handlers run only between Loaded and DestroyForm: before, the derived form is
+// not made yet; after, it is gone or going.
+TFormEvent TForm::EventOf(const TFormHandler& h) {
+  if (h.Notify)
+    return TNotifyEvent([this, m = h.Notify](TObject* sender) {
+      if (handlersLive_) (this->*m)(sender);
+    });
+  if (h.Close)
+    return TCloseEvent([this, m = h.Close](TObject* sender, TCloseAction& action) {
+      if (handlersLive_) (this->*m)(sender, action);
+    });
+  return TAllowEvent([this, m = h.Allow](TObject* sender, bool& allow) {
+    if (handlersLive_) (this->*m)(sender, allow);
+  });
+}
+
+void TForm::RaiseFault(int line, const std::string& where, const std::string& fault) const {
+  throw EFormDescError(FormDescFault(Name, line, where, fault));
+}
+
+TForm::TFieldBinding TForm::Field(const char* name) const {
+  auto it = names_.find(name);
+  if (it == names_.end()) throw EFormDescError(Format(SFormFieldMissing, Name.c_str(), name));
+  return TFieldBinding(this, name, it->second.component);
+}
+
+void TForm::RaiseFieldClass(const char* name) const {
+  const TNamed& named = names_.find(name)->second;
+  RaiseFault(named.line, name, Format(SFaultFieldClass, named.className.c_str()));
+}
+
+TComponent* TForm::FindComponent(const std::string& name) const {
+  auto it = names_.find(name);
+  return it != names_.end() ? it->second.component : TControl::FindComponent(name);
 }
 
 void TForm::AddHintTools() {
@@ -179,44 +230,31 @@ void TForm::AddHintTools() {
   }
 }
 
-void TForm::LoadNode(const FormNode& node, TControl* parentControl, TComponent* parentComponent) {
-  TComponent* c = CreateComponentOfClass(node.className, this);
-  c->Name = node.name;
-  auto* control = dynamic_cast<TControl*>(c);
-  if (control) control->SetParent(parentControl);
-  if (auto* item = dynamic_cast<TMenuItem*>(c))
-    if (auto* menu = dynamic_cast<TPopupMenu*>(parentComponent)) menu->Items.push_back(item);
-  for (const auto& p : node.properties)
-    if (!SetComponentProperty(c, node.className, p.name, p.value))
-      throw EFormDescError(Format(SUnknownProperty, node.name.c_str(), p.name.c_str()));
-  for (const auto& child : node.children) LoadNode(*child, control ? control : parentControl, c);
-}
-
 bool TForm::SetProperty(const std::string& name, const FormValue& v) {
   if (name == "ClientWidth") clientWidth_ = v.AsInt();
   else if (name == "ClientHeight") clientHeight_ = v.AsInt();
-  else if (name == "BorderStyle") {
-    static const char* names[] = {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"};
-    int found = -1;
-    for (int i = 0; i < 6; ++i)
-      if (v.text == names[i]) found = i;
-    if (found < 0) throw EFormDescError(Format(SInvalidPropertyValue, Name.c_str(), "BorderStyle"));
-    BorderStyle = static_cast<TFormBorderStyle>(found);
-  } else if (name == "BorderIcons") {
+  else if (name == "BorderStyle")
+    BorderStyle = static_cast<TFormBorderStyle>(
+        v.AsEnum({"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"}));
+  else if (name == "BorderIcons") {
     const std::string& t = v.AsText();
     BorderIconSystemMenu = t.find("biSystemMenu") != std::string::npos;
     BorderIconMinimize = t.find("biMinimize") != std::string::npos;
     BorderIconMaximize = t.find("biMaximize") != std::string::npos;
-  } else if (name == "Position") {
-    if (v.text == "poScreenCenter") Position = poScreenCenter;
-    else if (v.text == "poDesigned") Position = poDesigned;
-    else throw EFormDescError(Format(SInvalidPropertyValue, Name.c_str(), "Position"));
-  } else if (name == "FontName") Font.Name = v.AsText();
+  } else if (name == "Position") Position = static_cast<TPosition>(v.AsEnum({"poDesigned", "poScreenCenter"}));
+  else if (name == "FontName") Font.Name = v.AsText();
   else if (name == "FontHeight") Font.Height = v.AsInt();
   else if (name == "FontBold") Font.Bold = v.AsBool();
   else if (name == "ShowHint") ShowHint = v.AsBool();
   else if (name == "HelpFile") HelpFile = v.AsText();
   else if (name == "Scaled") {}
+  else if (name == "OnCreate") OnCreate = v.AsEvent<TNotifyEvent>();
+  else if (name == "OnShow") OnShow = v.AsEvent<TNotifyEvent>();
+  else if (name == "OnHide") OnHide = v.AsEvent<TNotifyEvent>();
+  else if (name == "OnDestroy") OnDestroy = v.AsEvent<TNotifyEvent>();
+  else if (name == "OnActivate") OnActivate = v.AsEvent<TNotifyEvent>();
+  else if (name == "OnClose") OnClose = v.AsEvent<TCloseEvent>();
+  else if (name == "OnCloseQuery") OnCloseQuery = v.AsEvent<TCloseQueryEvent>();
   else return TControl::SetProperty(name, v);
   return true;
 }
@@ -274,6 +312,7 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 void TForm::Loaded() {
+  handlersLive_ = true;
   try {
     if (OnCreate) OnCreate(this);
   } catch (...) {

@@ -1,25 +1,94 @@
 // Forms, the application object and the screen.
 //
-// A form class derives from TForm and names its stored description (an RCDATA resource);
-// the base constructor makes every control of the description. The derived constructor binds
-// its control fields (Bind), connects its handlers, and ends with Loaded(), which fires
-// OnCreate and, when the description makes the form visible, shows it (OnShow).
-// A form whose OnDestroy handler touches its own fields calls DestroyForm() first thing in its
-// destructor.
+// A form class derives from TForm. Its stored description (an RCDATA resource, see formdesc.h)
+// gives the form's controls and components, their properties, and the handler of each event by
+// name ("OnClick = btnOKClick"). The class binds the description in two places of its own:
+//
+// - Fields: each field the code uses is declared with the description's component of its name,
+//   typed by the field:
+//       TButton* btnOK = Field("btnOK");
+//   A name the description lacks, or a component of a class the field cannot hold, is an error
+//   when the form is made ("Form fmFind has no control btnOK for its field").
+// - Handlers: one table maps the handler names of the description to member functions, as a
+//   message map binds messages in one visible place:
+//       const TFormHandler TfmFind::Handlers[] = {
+//           {"FormShow", &TfmFind::FormShow},                // OnShow = FormShow
+//           {"btnOKClick", &TfmFind::btnOKClick},            // OnClick = btnOKClick
+//           {"FormClose", &TfmFind::FormClose},              // OnClose = FormClose
+//           {"tcPagesChanging", &TfmFind::tcPagesChanging},  // OnChanging = tcPagesChanging
+//       };
+//   A handler takes (TObject* sender) for the notify events, (TObject*, TCloseAction&) for
+//   OnClose and (TObject*, bool& allow) for OnCloseQuery and OnChanging. A handler name the table
+//   lacks, or a handler of another kind than its event, is an error when the form is made that
+//   names the form, the line, the control and the event.
+//
+//   class TfmFind : public TForm {
+//   public:
+//     explicit TfmFind(TComponent* owner);
+//     ~TfmFind() override { DestroyForm(); }
+//     TButton* btnOK = Field("btnOK");
+//     void FormShow(TObject* sender);
+//     void btnOKClick(TObject* sender);
+//     void FormClose(TObject* sender, TCloseAction& action);
+//     void tcPagesChanging(TObject* sender, bool& allow);
+//   private:
+//     static const TFormHandler Handlers[];
+//   };
+//   // after the table, which gives its size:
+//   TfmFind::TfmFind(TComponent* owner) : TForm(owner, "TFMFIND", Handlers) { Loaded(); }
+//
+// TForm's constructor makes every component of the description and sets its properties and
+// events; the fields are bound next, and the derived constructor ends with Loaded(), which fires
+// OnCreate and, when the description makes the form visible, shows it (OnShow). The table's
+// handlers run from Loaded() until DestroyForm(), which fires OnDestroy: a form class with
+// handlers calls DestroyForm() first thing in its destructor.
+//
+// Components register their class beside it and set their published properties, events
+// included, in one virtual operation, TComponent::SetProperty (see component.h); a value a
+// property cannot take raises EFormValueError, which the form reports with its place in the
+// description. Errors of a description name the form, the line, the control and the property.
 #pragma once
 #include <windows.h>
 #include <functional>
+#include <map>
+#include <span>
 #include <string>
 #include <vector>
 #include "controls.h"
 #include "modalresult.h"
-#include "uiconsts.h"
 
 class TButton;
+class TForm;
 
-enum TCloseAction { caNone, caHide, caFree, caMinimize };
-using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
-using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
+// One entry of a form class's handler table: the name descriptions give the handler, and the
+// member function of the form class. The member's signature decides which events it can serve.
+struct TFormHandler {
+  using NotifyMethod = void (TForm::*)(TObject* sender);
+  using CloseMethod = void (TForm::*)(TObject* sender, TCloseAction& action);
+  using AllowMethod = void (TForm::*)(TObject* sender, bool& allow);
+
+  template <class F>
+  constexpr TFormHandler(const char* name, void (F::*method)(TObject*))
+      : Name(name), Notify(static_cast<NotifyMethod>(method)) {}
+  template <class F>
+  constexpr TFormHandler(const char* name, void (F::*method)(TObject*, TCloseAction&))
+      : Name(name), Close(static_cast<CloseMethod>(method)) {}
+  template <class F>
+  constexpr TFormHandler(const char* name, void (F::*method)(TObject*, bool&))
+      : Name(name), Allow(static_cast<AllowMethod>(method)) {}
+
+  const char* Name;
+  NotifyMethod Notify = nullptr;
+  CloseMethod Close = nullptr;
+  AllowMethod Allow = nullptr;
+};
+using TFormHandlers = std::span<const TFormHandler>;
+
+// A description given as its text rather than a resource; Name names it in errors.
+struct TFormDescription {
+  std::string Name;
+  std::string Text;
+};
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TPosition { poDesigned, poScreenCenter };
@@ -32,19 +101,15 @@ struct TFontSpec {
 
 class TForm : public TControl {
 public:
-  TForm(TComponent* owner, const std::string& descriptionResource);
+  TForm(TComponent* owner, const std::string& descriptionResource, TFormHandlers handlers = {});
+  TForm(TComponent* owner, const TFormDescription& description, TFormHandlers handlers = {});
   ~TForm() override;
 
   // Fires OnCreate, then shows the form when its description makes it visible.
   void Loaded();
-  // Fires OnDestroy (once) and destroys the window.
+  // Fires OnDestroy (once), ends the table's handlers and destroys the window.
   void DestroyForm();
-
-  template <class T>
-  void Bind(T*& field, const std::string& name) {
-    field = dynamic_cast<T*>(FindComponent(this, name));
-    if (!field) throw Exception(Format(SUnknownComponentClass, name.c_str()));
-  }
+  TComponent* FindComponent(const std::string& name) const override;
 
   void SetVisible(bool on) override;
   void Close();
@@ -55,10 +120,11 @@ public:
   void SetClientSize(int width, int height);
   void SetBounds(int left, int top, int width, int height) override;
   void BringToFront();
-  void FocusChanged(TControl* control);  // the focus moved to control
+  void FocusChanged(TControl* control) override;  // the focus moved to control
   TControl* ActiveControl() const { return activeControl_; }
   TButton* DefaultButton() const;
   TButton* CancelButton() const;
+  void SetModalResult(TModalResult result) override { ModalResult = result; }
 
   TModalResult ModalResult = mrNone;
   std::string HelpFile;
@@ -79,14 +145,49 @@ public:
   bool SetProperty(const std::string& name, const FormValue& value) override;
 
 protected:
+  // A field's component: the description's component of that name, as the field's class.
+  class TFieldBinding {
+  public:
+    template <class T>
+    operator T*() const {
+      if (T* typed = dynamic_cast<T*>(component_)) return typed;
+      form_->RaiseFieldClass(name_);
+    }
+
+  private:
+    friend class TForm;
+    TFieldBinding(const TForm* form, const char* name, TComponent* component)
+        : form_(form), name_(name), component_(component) {}
+    const TForm* form_;
+    const char* name_;
+    TComponent* component_;
+  };
+  TFieldBinding Field(const char* name) const;
+
   void CreateParams(TCreateParams& params) override;
   void CreateWnd() override;
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
   HFONT OwnFont() const override { return font_; }
+  TForm* AsForm() override { return this; }
 
 private:
-  void LoadDescription(const std::string& resource);
-  void LoadNode(const struct FormNode& node, TControl* parentControl, TComponent* parentComponent);
+  struct TNamed {
+    TComponent* component;
+    std::string className;
+    int line;
+  };
+  struct TNameLess {
+    bool operator()(const std::string& a, const std::string& b) const;
+  };
+  using THandlerIndex = std::map<std::string, const TFormHandler*>;
+  struct TLoading;
+
+  void LoadDescription(const std::string& name, const std::string& text, TFormHandlers handlers);
+  void LoadNode(const struct FormNode& node, TControl* parentControl, TComponent* parentComponent, TLoading& loading);
+  void SetProperties(TComponent* component, const FormNode& node, const THandlerIndex& handlers);
+  TFormEvent EventOf(const TFormHandler& handler);
+  [[noreturn]] void RaiseFault(int line, const std::string& where, const std::string& fault) const;
+  [[noreturn]] void RaiseFieldClass(const char* name) const;
   void DoShow();
   void CloseModal();
   bool CloseQuery();
@@ -100,8 +201,10 @@ private:
   bool modal_ = false;
   bool destroyed_ = false;
   bool shownOnce_ = false;
+  bool handlersLive_ = false;  // the table's handlers run (from Loaded to DestroyForm)
   TControl* activeControl_ = nullptr;
   std::string className_;
+  std::map<std::string, TNamed, TNameLess> names_;  // the description's components
 };
 
 // The scripted user of modal forms: while installed, ShowModal shows the form and hands it to

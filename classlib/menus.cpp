@@ -1,7 +1,6 @@
 #include "menus.h"
 #include <cctype>
-#include "controls.h"
-#include "forms.h"
+#include "formdesc.h"
 
 namespace {
 struct KeyName {
@@ -64,6 +63,24 @@ void TMenuItem::Click() {
   if (Enabled && OnClick) OnClick(this);
 }
 
+bool TMenuItem::SetProperty(const std::string& name, const FormValue& v) {
+  if (name == "Caption") Caption = v.AsText();
+  else if (name == "ShortCut") ShortCut = TextToShortCut(v.AsText());
+  else if (name == "Hint") Hint = v.AsText();
+  else if (name == "Visible") Visible = v.AsBool();
+  else if (name == "Enabled") Enabled = v.AsBool();
+  else if (name == "Checked") Checked = v.AsBool();
+  else if (name == "OnClick") OnClick = v.AsEvent<TNotifyEvent>();
+  else return TComponent::SetProperty(name, v);
+  return true;
+}
+
+bool TPopupMenu::SetProperty(const std::string& name, const FormValue& v) {
+  if (name == "OnPopup") OnPopup = v.AsEvent<TNotifyEvent>();
+  else return TComponent::SetProperty(name, v);
+  return true;
+}
+
 TPopupMenu* TPopupMenu::Tracking() { return g_tracking; }
 
 TMenuItem* TPopupMenu::FindItem(const std::string& name) const {
@@ -82,7 +99,7 @@ bool TPopupMenu::IsShortCut(TShortCut sc) {
   return false;
 }
 
-void TPopupMenu::Popup(int x, int y) {
+void TPopupMenu::Popup(int x, int y, HWND owner) {
   if (OnPopup) OnPopup(this);
   HMENU menu = CreatePopupMenu();
   shown_.clear();
@@ -98,9 +115,7 @@ void TPopupMenu::Popup(int x, int y) {
     UINT flags = MF_STRING | (item->Enabled ? 0 : MF_GRAYED) | (item->Checked ? MF_CHECKED : 0);
     AppendMenuA(menu, flags, shown_.size(), text.c_str());
   }
-  HWND owner = nullptr;
-  if (auto* c = dynamic_cast<TControl*>(PopupComponent))
-    if (TForm* f = c->ParentForm()) owner = f->Handle();
+  if (!owner) owner = GetActiveWindow();
   TPopupMenu* previous = g_tracking;
   g_tracking = this;
   UINT id = TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN, x, y, owner, nullptr);

@@ -25,7 +25,9 @@ public:
   TNotifyEvent OnClick;
   // The item's command; nothing when it is disabled.
   void Click();
+  bool SetProperty(const std::string& name, const FormValue& value) override;
 };
+inline const TRegisteredClass<TMenuItem> MenuItemClass("TMenuItem");
 
 class TPopupMenu : public TComponent {
 public:
@@ -33,12 +35,15 @@ public:
   std::vector<TMenuItem*> Items;  // owned by the form, listed here in order
   TComponent* PopupComponent = nullptr;
   TNotifyEvent OnPopup;
-  // Shows the visible items at screen position x, y and runs the chosen one.
-  void Popup(int x, int y);
+  // Shows the visible items at screen position x, y and runs the chosen one. The menu belongs
+  // to the window owner, or else to the thread's active window.
+  void Popup(int x, int y, HWND owner = nullptr);
   // Runs the enabled item with this shortcut, visible or not; true when there is one.
   bool IsShortCut(TShortCut shortCut);
   TMenuItem* FindItem(const std::string& name) const;
   // The menu being shown, while Popup runs (its hints go to the application).
   static TPopupMenu* Tracking();
+  bool SetProperty(const std::string& name, const FormValue& value) override;
   std::vector<TMenuItem*> shown_;
 };
+inline const TRegisteredClass<TPopupMenu> PopupMenuClass("TPopupMenu");

@@ -1,8 +1,6 @@
 #include "stdctrls.h"
 #include "eventrules.h"
-#include "forms.h"
 #include "rtlconsts.h"
-#include "uiconsts.h"
 
 namespace {
 const TItemMessages kListBoxMessages = {LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING,
@@ -10,11 +8,6 @@ const TItemMessages kListBoxMessages = {LB_ADDSTRING, LB_INSERTSTRING, LB_DELETE
 const TItemMessages kComboBoxMessages = {CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING,
                                          CB_RESETCONTENT, CB_GETCOUNT, CB_GETLBTEXT,
                                          CB_GETLBTEXTLEN};
-
-std::vector<std::string> ItemsValue(const FormValue& v) {
-  if (v.kind != FormValue::List) throw EFormDescError(Format(SInvalidPropertyValue, "", "Items"));
-  return v.list;
-}
 }  // namespace
 
 // --- items -----------------------------------------------------------------------------------
@@ -89,25 +82,19 @@ void TButton::CommandNotify(WORD code) {
 }
 
 void TButton::Click() {
-  if (ModalResult != mrNone)
-    if (TForm* form = ParentForm()) form->ModalResult = ModalResult;
+  if (ModalResult != mrNone) SetModalResult(ModalResult);
   TControl::Click();
 }
 
 bool TButton::SetProperty(const std::string& name, const FormValue& v) {
   if (name == "Default") Default = v.AsBool();
   else if (name == "Cancel") Cancel = v.AsBool();
-  else if (name == "ModalResult") {
-    static const char* names[] = {"mrNone", "mrOk", "mrCancel", "mrAbort", "mrRetry", "mrIgnore",
-                                  "mrYes", "mrNo", "mrAll", "mrNoToAll", "mrYesToAll"};
-    if (v.kind == FormValue::Number) ModalResult = v.AsInt();
-    else {
-      ModalResult = -1;
-      for (int i = 0; i < 11; ++i)
-        if (v.text == names[i]) ModalResult = i;
-      if (ModalResult < 0) throw EFormDescError(Format(SInvalidPropertyValue, Name.c_str(), "ModalResult"));
-    }
-  } else return TControl::SetProperty(name, v);
+  else if (name == "ModalResult")
+    ModalResult = v.kind == FormValue::Number
+                      ? v.AsInt()
+                      : v.AsEnum({"mrNone", "mrOk", "mrCancel", "mrAbort", "mrRetry", "mrIgnore", "mrYes",
+                                  "mrNo", "mrAll", "mrNoToAll", "mrYesToAll"});
+  else return TControl::SetProperty(name, v);
   return true;
 }
 
@@ -160,7 +147,7 @@ HBRUSH TLabel::ColorNotify(HDC dc) {
 }
 
 bool TLabel::SetProperty(const std::string& name, const FormValue& v) {
-  if (name == "Alignment") alignment_ = v.text == "taRightJustify" ? 1 : v.text == "taCenter" ? 2 : 0;
+  if (name == "Alignment") alignment_ = v.AsEnum({"taLeftJustify", "taRightJustify", "taCenter"});
   else if (name == "AutoSize" || name == "Transparent") {}
   else return TControl::SetProperty(name, v);
   return true;
@@ -226,6 +213,7 @@ void TEdit::CommandNotify(WORD code) {
 
 bool TEdit::SetProperty(const std::string& name, const FormValue& v) {
   if (name == "MaxLength") maxLength_ = v.AsInt();
+  else if (name == "OnChange") OnChange = v.AsEvent<TNotifyEvent>();
   else return TControl::SetProperty(name, v);
   return true;
 }
@@ -303,7 +291,7 @@ bool TListBox::SetProperty(const std::string& name, const FormValue& v) {
   if (name == "MultiSelect") MultiSelect = v.AsBool();
   else if (name == "ExtendedSelect") ExtendedSelect = v.AsBool();
   else if (name == "Sorted") Sorted = v.AsBool();
-  else if (name == "Items") initialItems_ = ItemsValue(v);
+  else if (name == "Items") initialItems_ = v.AsList();
   else if (name == "ScrollWidth") scrollWidth_ = v.AsInt();
   else if (name == "IntegralHeight" || name == "ItemHeight") {}
   else return TControl::SetProperty(name, v);
@@ -356,9 +344,10 @@ void TComboBox::Select() {
 }
 
 bool TComboBox::SetProperty(const std::string& name, const FormValue& v) {
-  if (name == "Items") initialItems_ = ItemsValue(v);
+  if (name == "Items") initialItems_ = v.AsList();
   else if (name == "ItemIndex") initialIndex_ = v.AsInt();
   else if (name == "DropDownCount") DropDownCount = v.AsInt();
+  else if (name == "OnChange") OnChange = v.AsEvent<TNotifyEvent>();
   else if (name == "Style" || name == "ItemHeight") {}
   else return TControl::SetProperty(name, v);
   return true;

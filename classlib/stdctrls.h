@@ -46,6 +46,7 @@ protected:
   void CreateParams(TCreateParams& params) override;
   void CommandNotify(WORD code) override;
 };
+inline const TRegisteredClass<TButton> ButtonClass("TButton");
 
 class TCheckBox : public TControl {
 public:
@@ -62,6 +63,7 @@ protected:
 private:
   bool checked_ = false;
 };
+inline const TRegisteredClass<TCheckBox> CheckBoxClass("TCheckBox");
 
 class TLabel : public TControl {
 public:
@@ -76,6 +78,7 @@ protected:
 private:
   int alignment_ = 0;  // 0 left, 1 right, 2 centre
 };
+inline const TRegisteredClass<TLabel> LabelClass("TLabel");
 
 class TGroupBox : public TControl {
 public:
@@ -85,6 +88,7 @@ protected:
   void CreateParams(TCreateParams& params) override;
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 };
+inline const TRegisteredClass<TGroupBox> GroupBoxClass("TGroupBox");
 
 class TEdit : public TControl {
 public:
@@ -106,6 +110,7 @@ protected:
   bool settingText_ = false;
   int maxLength_ = 0;
 };
+inline const TRegisteredClass<TEdit> EditClass("TEdit");
 
 class TListBox : public TControl {
 public:
@@ -134,6 +139,7 @@ protected:
   std::vector<std::string> initialItems_;
   int scrollWidth_ = 0;
 };
+inline const TRegisteredClass<TListBox> ListBoxClass("TListBox");
 
 class TComboBox : public TControl {
 public:
@@ -155,3 +161,4 @@ protected:
   std::vector<std::string> initialItems_;
   int initialIndex_ = -1;
 };
+inline const TRegisteredClass<TComboBox> ComboBoxClass("TComboBox");

@@ -1,6 +1,7 @@
 #include "appexec.h"
 #include <vector>
 #include "commonmsgs.h"
+#include "formdesc.h"
 
 namespace {
 
@@ -98,6 +99,17 @@ void TAppExec::SetWindowState(TWindowState value) {
     case wsMaximized: showCmd_ = SW_SHOWMAXIMIZED; break;
   }
   windowState_ = value;
+}
+
+bool TAppExec::SetProperty(const std::string& name, const FormValue& v) {
+  if (name == "ExeName") ExeName = v.AsText();
+  else if (name == "ExePath") SetExePath(v.AsText());
+  else if (name == "Wait") Wait = v.AsBool();
+  else if (name == "ChangeDir") ChangeDir = v.AsBool();
+  else if (name == "WindowState")
+    SetWindowState(static_cast<TWindowState>(v.AsEnum({"wsNormal", "wsMinimized", "wsMaximized"})));
+  else return TComponent::SetProperty(name, v);
+  return true;
 }
 
 std::string TAppExec::CommandLine() const {

@@ -48,6 +48,8 @@ public:
   // The command line the started program sees: ExeName, then " " and each parameter.
   std::string CommandLine() const;
 
+  bool SetProperty(const std::string& name, const FormValue& value) override;
+
 private:
   int errNo_ = -1;
   std::string exePath_;
@@ -55,3 +57,4 @@ private:
   TWindowState windowState_ = wsNormal;
   WORD showCmd_ = SW_SHOWNORMAL;
 };
+inline const TRegisteredClass<TAppExec> AppExecClass("TAppExec");

@@ -6,7 +6,6 @@
 #include "kolmsgs.h"
 #include "reg_utl.h"
 #include "sysutils.h"
-#include "units.h"
 
 TfmVelmora* fmVelmora = nullptr;
 int SavedFormHeight = 0;
@@ -29,141 +28,34 @@ void FreeAndNil(T*& p) {
   p = nullptr;
 }
 
-// The program starter from a form description.
-bool SetAppExecProperty(TComponent* c, const std::string& name, const FormValue& v) {
-  auto* exec = static_cast<TAppExec*>(c);
-  if (name == "ExeName") exec->ExeName = v.AsText();
-  else if (name == "ExePath") exec->SetExePath(v.AsText());
-  else if (name == "Wait") exec->Wait = v.AsBool();
-  else if (name == "ChangeDir") exec->ChangeDir = v.AsBool();
-  else if (name == "WindowState") {
-    if (v.text == "wsNormal") exec->SetWindowState(wsNormal);
-    else if (v.text == "wsMinimized") exec->SetWindowState(wsMinimized);
-    else if (v.text == "wsMaximized") exec->SetWindowState(wsMaximized);
-    else return false;
-  } else return false;
-  return true;
-}
-
-void RegisterMainWindowClasses() {
-  RegisterComponentClass(
-      "TAppExec", [](TComponent* owner) -> TComponent* { return new TAppExec(owner); }, SetAppExecProperty);
-}
-// Registered when the program's units start (before the memory monitor), as the class library's
-// own classes are.
-const bool mainWindowUnitRegistered = (RegisterUnit("MainForm", RegisterMainWindowClasses, nullptr), true);
-
-// Registers the non-visual classes of the description; returns the description's name.
-const char* MainWindowDescription() {
-  RegisterMainWindowClasses();
-  return "TFMVELMORA";
-}
-
 }  // namespace
+
+const TFormHandler TfmVelmora::Handlers[] = {
+    {"FormCreate", &TfmVelmora::FormCreate},
+    {"FormShow", &TfmVelmora::FormShow},
+    {"FormDestroy", &TfmVelmora::FormDestroy},
+    {"FormClick", &TfmVelmora::FormClick},
+    {"FormClose", &TfmVelmora::FormClose},
+    {"tcLogosChange", &TfmVelmora::tcLogosChange},
+    {"tcLogosChanging", &TfmVelmora::tcLogosChanging},
+    {"tcItemChange", &TfmVelmora::tcItemChange},
+    {"tcItemChanging", &TfmVelmora::tcItemChanging},
+    {"ApplyToAll", &TfmVelmora::ApplyToAll},
+    {"cbGlobalClick", &TfmVelmora::cbGlobalClick},
+    {"grpOptionsEnter", &TfmVelmora::grpOptionsEnter},
+    {"sbtnFullPathClick", &TfmVelmora::sbtnFullPathClick},
+    {"btnApplyClick", &TfmVelmora::btnApplyClick},
+    {"btnOKClick", &TfmVelmora::btnOKClick},
+    {"btnCancelClick", &TfmVelmora::btnCancelClick},
+    {"btnChangeClick", &TfmVelmora::btnChangeClick},
+    {"sbtnUseItemClick", &TfmVelmora::sbtnUseItemClick},
+    {"cmbTileChange", &TfmVelmora::cmbTileChange},
+    {"btnHelpClick", &TfmVelmora::btnHelpClick},
+};
 
 void CreateMainWindow() { fmVelmora = Application->CreateForm<TfmVelmora>(); }
 
-TfmVelmora::TfmVelmora(TComponent* owner) : TForm(owner, MainWindowDescription()) {
-  Bind(pnFileList, "pnFileList");
-  Bind(pnLeftBox, "pnLeftBox");
-  Bind(pnPickFileView, "pnPickFileView");
-  Bind(pnPickViewerPanel, "pnPickViewerPanel");
-  Bind(pnDriveCombo, "pnDriveCombo");
-  Bind(pnSpeedButtons, "pnSpeedButtons");
-  Bind(pnPreviewParent, "pnPreviewParent");
-  Bind(pnPreview, "pnPreview");
-  Bind(flbFiles, "flbFiles");
-  Bind(dlbDirectory, "dlbDirectory");
-  Bind(dcbDrive, "dcbDrive");
-  Bind(chkFilePreview, "chkFilePreview");
-  Bind(imgPickfileviewer, "imgPickfileviewer");
-  Bind(imgbmp, "imgbmp");
-  Bind(imgView, "imgView");
-  Bind(sbtnSelectItem, "sbtnSelectItem");
-  Bind(sbtnSelectAll, "sbtnSelectAll");
-  Bind(sbtnRemoveItem, "sbtnRemoveItem");
-  Bind(sbtnRemoveAll, "sbtnRemoveAll");
-  Bind(sbtnMoveDown, "sbtnMoveDown");
-  Bind(sbtnMoveUp, "sbtnMoveUp");
-  Bind(sbtnRenameFile, "sbtnRenameFile");
-  Bind(sbtnDelete, "sbtnDelete");
-  Bind(sbtnUseItem, "sbtnUseItem");
-  Bind(sbtnFileValidation, "sbtnFileValidation");
-  Bind(sbtnFullPath, "sbtnFullPath");
-  Bind(sbtnPreview, "sbtnPreview");
-  Bind(sbtnSort, "sbtnSort");
-  Bind(tcLogos, "tcLogos");
-  Bind(tcItem, "tcItem");
-  Bind(lbSelected, "lbSelected");
-  Bind(lblNextItem, "lblNextItem");
-  Bind(lblNext, "lblNext");
-  Bind(grpOptions, "grpOptions");
-  Bind(grpButtons, "grpButtons");
-  Bind(cmbRotation, "cmbRotation");
-  Bind(cmbTile, "cmbTile");
-  Bind(spnFrequency, "spnFrequency");
-  Bind(cbActive, "cbActive");
-  Bind(cbGlobal, "cbGlobal");
-  Bind(btnOK, "btnOK");
-  Bind(btnCancel, "btnCancel");
-  Bind(btnApply, "btnApply");
-  Bind(btnChange, "btnChange");
-  Bind(btnHelp, "btnHelp");
-  Bind(btnAbout, "btnAbout");
-  Bind(btnFind, "btnFind");
-  Bind(btnFavourite, "btnFavourite");
-  Bind(sbStatus, "sbStatus");
-  Bind(aeRunner, "aeRunner");
-  Bind(pmSelectedListbox, "pmSelectedListbox");
-  Bind(pmFileListBoxMenu, "pmFileListBoxMenu");
-  Bind(pmDirectory, "pmDirectory");
-  Bind(miSelectedListboxPreview, "miSelectedListboxPreview");
-  Bind(miSelectedListboxUseImage, "miSelectedListboxUseImage");
-  Bind(boxConfigure, "boxConfigure");
-  Bind(miSelectedListboxGotoDirectory, "miSelectedListboxGotoDirectory");
-  Bind(miSelectedListboxDeleteSelectedFiles, "miSelectedListboxDeleteSelectedFiles");
-  Bind(miSelectedListboxRenameFile, "miSelectedListboxRenameFile");
-  Bind(miSelectedListboxValidateFiles, "miSelectedListboxValidateFiles");
-  Bind(miSelectedListboxRemoveSelected, "miSelectedListboxRemoveSelected");
-  Bind(miSelectedListboxRemoveAll, "miSelectedListboxRemoveAll");
-  Bind(miSelectedListboxMoveDown, "miSelectedListboxMoveDown");
-  Bind(miSelectedListboxMoveUp, "miSelectedListboxMoveUp");
-  Bind(miFileListBoxMenuPreview, "miFileListBoxMenuPreview");
-  Bind(miFileListBoxMenuChooseAll, "miFileListBoxMenuChooseAll");
-  Bind(miFileListBoxMenuChooseSelectedFiles, "miFileListBoxMenuChooseSelectedFiles");
-  Bind(miFileListBoxMenuUpdate, "miFileListBoxMenuUpdate");
-  Bind(miDirectoryFaviourite, "miDirectoryFaviourite");
-  Bind(AddFaviourite1, "AddFaviourite1");
-  Bind(miDirectoryChooseAll, "miDirectoryChooseAll");
-  Bind(miDirectoryGotoDirectory, "miDirectoryGotoDirectory");
-  Bind(miDirectoryUpdate, "miDirectoryUpdate");
-
-  OnCreate = [this](TObject* s) { FormCreate(s); };
-  OnShow = [this](TObject* s) { FormShow(s); };
-  OnDestroy = [this](TObject* s) { FormDestroy(s); };
-  OnClick = [this](TObject* s) { FormClick(s); };
-  tcLogos->OnChange = [this](TObject* s) { tcLogosChange(s); };
-  tcLogos->OnChanging = [this](TObject* s, bool& allow) { tcLogosChanging(s, allow); };
-  tcItem->OnChange = [this](TObject* s) { tcItemChange(s); };
-  tcItem->OnChanging = [this](TObject* s, bool& allow) { tcItemChanging(s, allow); };
-  cmbRotation->OnChange = [this](TObject* s) { ApplyToAll(s); };
-  spnFrequency->OnChange = [this](TObject* s) { ApplyToAll(s); };
-  cbActive->OnClick = [this](TObject* s) { ApplyToAll(s); };
-  cbGlobal->OnClick = [this](TObject* s) { cbGlobalClick(s); };
-  grpOptions->OnEnter = [this](TObject* s) { grpOptionsEnter(s); };
-  sbtnFullPath->OnClick = [this](TObject* s) { sbtnFullPathClick(s); };
-  btnApply->OnClick = [this](TObject* s) { btnApplyClick(s); };
-  btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
-  OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };
-  btnCancel->OnClick = [this](TObject* s) { btnCancelClick(s); };
-  btnChange->OnClick = [this](TObject* s) { btnChangeClick(s); };
-  sbtnUseItem->OnClick = [this](TObject* s) { sbtnUseItemClick(s); };
-  miSelectedListboxUseImage->OnClick = [this](TObject* s) { sbtnUseItemClick(s); };
-  cmbTile->OnChange = [this](TObject* s) { cmbTileChange(s); };
-  btnHelp->OnClick = [this](TObject* s) { btnHelpClick(s); };
-
-  Loaded();
-}
+TfmVelmora::TfmVelmora(TComponent* owner) : TForm(owner, "TFMVELMORA", Handlers) { Loaded(); }
 
 TfmVelmora::~TfmVelmora() {
   DestroyForm();

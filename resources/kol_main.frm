@@ -13,6 +13,11 @@ object fmVelmora: TfmVelmora
   ShowHint = true
   Visible = true
   HelpFile = " helpfile.hlp"
+  OnCreate = FormCreate
+  OnShow = FormShow
+  OnDestroy = FormDestroy
+  OnClick = FormClick
+  OnClose = FormClose
   object pnFileList: TPanel
     Left = 0
     Top = 0
@@ -137,6 +142,8 @@ object fmVelmora: TfmVelmora
     Height = 296
     Tabs = ("Wallpaper" "Logos" "Sounds" "Screen Savers")
     TabIndex = 0
+    OnChange = tcLogosChange
+    OnChanging = tcLogosChanging
     object tcItem: TTabControl
       Left = 6
       Top = 28
@@ -144,6 +151,8 @@ object fmVelmora: TfmVelmora
       Height = 200
       Tabs = ("Normal")
       TabIndex = 0
+      OnChange = tcItemChange
+      OnChanging = tcItemChanging
       object lbSelected: TListBox
         Left = 6
         Top = 26
@@ -216,6 +225,7 @@ object fmVelmora: TfmVelmora
       Caption = "Use"
       Flat = true
       Hint = "Use selected file"
+      OnClick = sbtnUseItemClick
     end
     object sbtnFileValidation: TSpeedButton
       Left = 196
@@ -235,6 +245,7 @@ object fmVelmora: TfmVelmora
       GroupIndex = 1
       AllowAllUp = true
       Hint = "View Path"
+      OnClick = sbtnFullPathClick
     end
     object sbtnPreview: TSpeedButton
       Left = 290
@@ -277,6 +288,7 @@ object fmVelmora: TfmVelmora
     Width = 360
     Height = 116
     Caption = "Options:"
+    OnEnter = grpOptionsEnter
     object lblRotation: TLabel
       Left = 10
       Top = 24
@@ -291,6 +303,7 @@ object fmVelmora: TfmVelmora
       Height = 22
       Items = ("Random" "Sequential")
       Hint = "Specifies how files are chosen for displaying"
+      OnChange = ApplyToAll
     end
     object lblChange: TLabel
       Left = 10
@@ -309,6 +322,7 @@ object fmVelmora: TfmVelmora
       MaxLength = 3
       Value = 0
       Hint = "Frequency of when files will be changed 0 changes the file(s) on every start up)"
+      OnChange = ApplyToAll
     end
     object lblDays: TLabel
       Left = 140
@@ -325,6 +339,7 @@ object fmVelmora: TfmVelmora
       Caption = "Active"
       Checked = true
       Hint = "Specifies whether images will be changed for this catagory"
+      OnClick = ApplyToAll
     end
     object cbGlobal: TCheckBox
       Left = 210
@@ -333,6 +348,7 @@ object fmVelmora: TfmVelmora
       Height = 18
       Caption = "Global"
       Hint = "Toggles whether all option changes effect all catagories"
+      OnClick = cbGlobalClick
     end
     object cmbTile: TComboBox
       Left = 78
@@ -341,6 +357,7 @@ object fmVelmora: TfmVelmora
       Height = 22
       Items = ("Centre" "Tile")
       Hint = "Tile or Centre wallpapers"
+      OnChange = cmbTileChange
     end
   end
   object grpButtons: TGroupBox
@@ -356,6 +373,7 @@ object fmVelmora: TfmVelmora
       Caption = "&OK"
       Default = true
       Hint = "Apply changes and exit"
+      OnClick = btnOKClick
     end
     object btnCancel: TButton
       Left = 91
@@ -366,6 +384,7 @@ object fmVelmora: TfmVelmora
       Cancel = true
       ModalResult = mrCancel
       Hint = "Exit without applying changes"
+      OnClick = btnCancelClick
     end
     object btnApply: TButton
       Left = 174
@@ -374,6 +393,7 @@ object fmVelmora: TfmVelmora
       Height = 26
       Caption = "&Apply"
       Hint = "Apply changes without exiting"
+      OnClick = btnApplyClick
     end
     object btnChange: TButton
       Left = 8
@@ -382,6 +402,7 @@ object fmVelmora: TfmVelmora
       Height = 26
       Caption = "C&hange"
       Hint = "Change logos and wallpaper (identical to running Quillet.exe)"
+      OnClick = btnChangeClick
     end
     object btnHelp: TButton
       Left = 91
@@ -390,6 +411,7 @@ object fmVelmora: TfmVelmora
       Height = 26
       Caption = "&Help"
       HelpContext = 1
+      OnClick = btnHelpClick
     end
     object btnAbout: TButton
       Left = 174
@@ -450,6 +472,7 @@ object fmVelmora: TfmVelmora
     object miSelectedListboxUseImage: TMenuItem
       Caption = "Use "
       ShortCut = "Ctrl+U"
+      OnClick = sbtnUseItemClick
     end
     object boxConfigure: TMenuItem
       Caption = "Configure"

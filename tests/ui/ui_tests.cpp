@@ -19,55 +19,53 @@ namespace {
 
 class TfmUiTest : public TForm {
 public:
-  explicit TfmUiTest(TComponent* owner) : TForm(owner, "TFMUITEST") {
-    Bind(edtName, "edtName");
-    Bind(btnOK, "btnOK");
-    Bind(btnCancel, "btnCancel");
-    Bind(btnPlain, "btnPlain");
-    Bind(cbFlag, "cbFlag");
-    Bind(spnCount, "spnCount");
-    Bind(cmbChoice, "cmbChoice");
-    Bind(lbItems, "lbItems");
-    Bind(grpOptions, "grpOptions");
-    Bind(cbInner, "cbInner");
-    Bind(tcPages, "tcPages");
-    Bind(sbtnToggle, "sbtnToggle");
-    Bind(sbtnA, "sbtnA");
-    Bind(sbtnB, "sbtnB");
-    Bind(imgPicture, "imgPicture");
-    Bind(flbFiles, "flbFiles");
-    Bind(dlbDirs, "dlbDirs");
-    Bind(dcbDrive, "dcbDrive");
-    Bind(sbStatus, "sbStatus");
-    Bind(pmItems, "pmItems");
-    Bind(pbProgress, "pbProgress");
-    OnCreate = [this](TObject*) { Log.push_back("create"); };
-    OnShow = [this](TObject*) { Log.push_back("show"); };
-    OnClose = [this](TObject*, TCloseAction&) { Log.push_back("close"); };
-    OnDestroy = [this](TObject*) { Log.push_back("destroy"); if (DestroyLog) DestroyLog->push_back("destroy"); };
-    Loaded();
-  }
+  explicit TfmUiTest(TComponent* owner);
   ~TfmUiTest() override { DestroyForm(); }
 
-  TEdit* edtName;
-  TButton *btnOK, *btnCancel, *btnPlain;
-  TCheckBox *cbFlag, *cbInner;
-  TSpinEdit* spnCount;
-  TComboBox* cmbChoice;
-  TListBox* lbItems;
-  TGroupBox* grpOptions;
-  TTabControl* tcPages;
-  TSpeedButton *sbtnToggle, *sbtnA, *sbtnB;
-  TImage* imgPicture;
-  TFileListBox* flbFiles;
-  TDirectoryListBox* dlbDirs;
-  TDriveComboBox* dcbDrive;
-  TStatusBar* sbStatus;
-  TPopupMenu* pmItems;
-  TProgressBar* pbProgress;
+  TEdit* edtName = Field("edtName");
+  TButton* btnOK = Field("btnOK");
+  TButton* btnCancel = Field("btnCancel");
+  TButton* btnPlain = Field("btnPlain");
+  TCheckBox* cbFlag = Field("cbFlag");
+  TSpinEdit* spnCount = Field("spnCount");
+  TComboBox* cmbChoice = Field("cmbChoice");
+  TListBox* lbItems = Field("lbItems");
+  TGroupBox* grpOptions = Field("grpOptions");
+  TCheckBox* cbInner = Field("cbInner");
+  TTabControl* tcPages = Field("tcPages");
+  TSpeedButton* sbtnToggle = Field("sbtnToggle");
+  TSpeedButton* sbtnA = Field("sbtnA");
+  TSpeedButton* sbtnB = Field("sbtnB");
+  TImage* imgPicture = Field("imgPicture");
+  TFileListBox* flbFiles = Field("flbFiles");
+  TDirectoryListBox* dlbDirs = Field("dlbDirs");
+  TDriveComboBox* dcbDrive = Field("dcbDrive");
+  TStatusBar* sbStatus = Field("sbStatus");
+  TPopupMenu* pmItems = Field("pmItems");
+  TProgressBar* pbProgress = Field("pbProgress");
   std::vector<std::string> Log;
   std::vector<std::string>* DestroyLog = nullptr;
+
+  void FormCreate(TObject*) { Log.push_back("create"); }
+  void FormShow(TObject*) { Log.push_back("show"); }
+  void FormClose(TObject*, TCloseAction&) { Log.push_back("close"); }
+  void FormDestroy(TObject*) {
+    Log.push_back("destroy");
+    if (DestroyLog) DestroyLog->push_back("destroy");
+  }
+
+private:
+  static const TFormHandler Handlers[];
 };
+
+const TFormHandler TfmUiTest::Handlers[] = {
+    {"FormCreate", &TfmUiTest::FormCreate},
+    {"FormShow", &TfmUiTest::FormShow},
+    {"FormClose", &TfmUiTest::FormClose},
+    {"FormDestroy", &TfmUiTest::FormDestroy},
+};
+
+TfmUiTest::TfmUiTest(TComponent* owner) : TForm(owner, "TFMUITEST", Handlers) { Loaded(); }
 
 struct Form : ::testing::Test {
   void SetUp() override {

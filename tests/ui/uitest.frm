@@ -11,6 +11,10 @@ object fmUiTest: TfmUiTest
   FontBold = true
   ShowHint = true
   HelpFile = " uitest.hlp"
+  OnCreate = FormCreate
+  OnShow = FormShow
+  OnClose = FormClose
+  OnDestroy = FormDestroy
   object edtName: TEdit
     Left = 8
     Top = 8
