@@ -39,3 +39,7 @@ inline constexpr const char SLoaderSystemErrorCode[] = "Erreur système %d";
 // The screen-saver start: "Error in starting: '<file>'".
 inline constexpr const char SErrorInStarting[] = "Error in starting: '";
 inline constexpr const char SErrorInStartingEnd[] = "'";
+
+// The favourites store: "<text><favourites file>".
+inline constexpr const char SFavouriteLoadFailed[] = "Unable to load favourite file: %s";
+inline constexpr const char SFavouriteSaveFailed[] = "Unable to save favourite file: %s";

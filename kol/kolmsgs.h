@@ -26,6 +26,22 @@ inline constexpr const char* UseFileMissing = "File '";
 inline constexpr const char* UseFileMissingEnd = "' does not exist";
 inline constexpr const char* QuoteEnd = "'";
 
+// The file browser and the selected list: format strings take the texts named beside them
+inline constexpr const char* NotListFileType = "%s is not a %s file";  // dropped name, the list's mask
+inline constexpr const char* RenameFailed = "Unable to rename:\r%s\rTo:\r%s";  // old name, new name
+inline constexpr const char* DeleteConfirm = "Delete the selected file(s)";
+inline constexpr const char* CannotDelete = "%scannot be deleted";  // the entry's full path
+inline constexpr const char* GotoDirectoryCaption = "Goto Directory";
+inline constexpr const char* DirectoryMissing = "Directory:'%s' does not exist";  // the typed text
+inline constexpr const char* DirectoryChangeFailed = "Unable to change to directory:'%s' does not exist";
+inline constexpr const char* DriveNotReady = "Drive not ready";
+inline constexpr const char* InvalidDriveId = "Not a valid drive ID";
+
+// Adding a favourite
+inline constexpr const char* FavouriteNamePrompt = "Enter a name for this favourite";
+inline constexpr const char* FavouriteNameBlank = "Name cannot be blank";
+inline constexpr const char* FavouriteNameSemicolon = "Name cannot contain ';'";
+
 // Names the units share (not shown)
 inline constexpr const char* RunnerProgram = "Quillet.exe";
 inline constexpr const char* CurrentUserRoot = "HKEY_CURRENT_USER";

@@ -51,6 +51,24 @@ const TFormHandler TfmVelmora::Handlers[] = {
     {"sbtnUseItemClick", &TfmVelmora::sbtnUseItemClick},
     {"cmbTileChange", &TfmVelmora::cmbTileChange},
     {"btnHelpClick", &TfmVelmora::btnHelpClick},
+    {"btnAboutClick", &TfmVelmora::btnAboutClick},
+    {"flbFilesDblClick", &TfmVelmora::flbFilesDblClick},
+    {"lbSelectedDblClick", &TfmVelmora::lbSelectedDblClick},
+    {"sbtnSelectItemClick", &TfmVelmora::sbtnSelectItemClick},
+    {"sbtnSelectAllClick", &TfmVelmora::sbtnSelectAllClick},
+    {"sbtnRemoveItemClick", &TfmVelmora::sbtnRemoveItemClick},
+    {"sbtnRemoveAllClick", &TfmVelmora::sbtnRemoveAllClick},
+    {"sbtnMoveDownClick", &TfmVelmora::sbtnMoveDownClick},
+    {"sbtnMoveUpClick", &TfmVelmora::sbtnMoveUpClick},
+    {"sbtnRenameFileClick", &TfmVelmora::sbtnRenameFileClick},
+    {"sbtnDeleteClick", &TfmVelmora::sbtnDeleteClick},
+    {"sbtnSortClick", &TfmVelmora::sbtnSortClick},
+    {"dlbDirectoryChange", &TfmVelmora::dlbDirectoryChange},
+    {"dcbDriveClick", &TfmVelmora::dcbDriveClick},
+    {"miSelectedListboxGotoDirectoryClick", &TfmVelmora::miSelectedListboxGotoDirectoryClick},
+    {"miDirectoryGotoDirectoryClick", &TfmVelmora::miDirectoryGotoDirectoryClick},
+    {"miFileListBoxMenuUpdateClick", &TfmVelmora::miFileListBoxMenuUpdateClick},
+    {"miDirectoryUpdateClick", &TfmVelmora::miDirectoryUpdateClick},
 };
 
 void CreateMainWindow() { fmVelmora = Application->CreateForm<TfmVelmora>(); }
@@ -140,8 +158,6 @@ void TfmVelmora::UpdatePickerView() {
   pnPickFileView->SetVisible(chkFilePreview->Checked());
   dlbDirectory->SetVisible(!chkFilePreview->Checked());
 }
-
-void TfmVelmora::AppMessage(MSG&, bool&) {}
 
 // --- lists, pages and item tabs --------------------------------------------------------------
 

@@ -2,7 +2,9 @@
 // the shown list, the option controls, and the state the window shows (button states, pending
 // changes, the next file).
 #pragma once
+#include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 #include "appexec.h"
 #include "desktopchange.h"
@@ -120,6 +122,25 @@ public:
   void sbtnUseItemClick(TObject* sender);
   void cmbTileChange(TObject* sender);
   void btnHelpClick(TObject* sender);
+  void btnAboutClick(TObject* sender);
+  // The file browser and the selected list (mainwindow_filebrowser.cpp).
+  void flbFilesDblClick(TObject* sender);
+  void lbSelectedDblClick(TObject* sender);
+  void sbtnSelectItemClick(TObject* sender);
+  void sbtnSelectAllClick(TObject* sender);
+  void sbtnRemoveItemClick(TObject* sender);
+  void sbtnRemoveAllClick(TObject* sender);
+  void sbtnMoveDownClick(TObject* sender);
+  void sbtnMoveUpClick(TObject* sender);
+  void sbtnRenameFileClick(TObject* sender);
+  void sbtnDeleteClick(TObject* sender);
+  void sbtnSortClick(TObject* sender);
+  void dlbDirectoryChange(TObject* sender);
+  void dcbDriveClick(TObject* sender);
+  void miSelectedListboxGotoDirectoryClick(TObject* sender);
+  void miDirectoryGotoDirectoryClick(TObject* sender);
+  void miFileListBoxMenuUpdateClick(TObject* sender);
+  void miDirectoryUpdateClick(TObject* sender);
 
 private:
   friend struct MainWindowProbe;  // tests look at the list objects
@@ -145,8 +166,23 @@ private:
   void SaveTileSetting();
   bool StartRunner(bool withChange);
   void UpdatePickerView();
-  // The application's message hook; dropped files are taken by the list editing.
+
+  // The file browser and the selected list.
+  struct ListedIndex;
+  void AddEntry(const std::string& path);
+  bool IsListed(const std::string& path) const;  // exact, case-sensitive
+  void AddSelectedFromFileBox(TFileListBox* fileBox);
+  // Adds the selected full paths of listBox not yet listed (the find command's results).
+  void AddFoundFiles(TListBox* listBox);
+  void RemoveSelectedEntries(TListBox* listBox, TStringList* list);
+  void MoveEntry(int fromIndex, int toIndex);
+  bool DriveReady(char letter);
+  bool CheckFileType(const std::string& name);
+  // The application's message hook: takes the files dropped on the selected list.
   void AppMessage(MSG& msg, bool& handled);
+  void DeleteSelectedFiles();
+  // The selected list's focused row when it is one of the shown list's entries, else -1.
+  int FocusedEntryIndex() const;
 
   // Button states, pending changes and the next file.
   void SetCancelEnabled(bool on);
@@ -173,6 +209,8 @@ private:
   TCursorChange* AppStartingCursor = nullptr;
 
   bool loadingOptions_ = false;  // LoadOptionControls is setting the option controls
+  // The shown list's entries while one add command runs (see ListedIndex).
+  std::unique_ptr<std::unordered_set<std::string>> listed_;
 };
 
 extern TfmVelmora* fmVelmora;

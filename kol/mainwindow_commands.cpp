@@ -1,6 +1,7 @@
 // The main window's commands on all lists at once and on the desktop: Apply, OK and closing,
-// Cancel, Change (the change runner), Use, the Centre/Tile choice and Help.
+// Cancel, Change (the change runner), Use, the Centre/Tile choice, Help and About.
 #include "mainform.h"
+#include "aboutbox.h"
 #include "fd_com.h"
 #include "kolmsgs.h"
 #include "msg_com.h"
@@ -148,3 +149,5 @@ void TfmVelmora::sbtnUseItemClick(TObject*) {
 void TfmVelmora::cmbTileChange(TObject* sender) { btnApplyClick(sender); }
 
 void TfmVelmora::btnHelpClick(TObject*) { Application->HelpCommand(HELP_CONTENTS, 0); }
+
+void TfmVelmora::btnAboutClick(TObject*) { ShowAboutBox(); }

@@ -38,6 +38,7 @@ object fmVelmora: TfmVelmora
         MultiSelect = true
         Hint = "Right click to display menu"
         PopupMenu = pmFileListBoxMenu
+        OnDblClick = flbFilesDblClick
       end
       object dlbDirectory: TDirectoryListBox
         Left = 2
@@ -46,6 +47,7 @@ object fmVelmora: TfmVelmora
         Height = 126
         FileList = flbFiles
         PopupMenu = pmDirectory
+        OnChange = dlbDirectoryChange
       end
       object pnPickFileView: TPanel
         Left = 2
@@ -86,6 +88,7 @@ object fmVelmora: TfmVelmora
         Width = 180
         Height = 22
         DirList = dlbDirectory
+        OnClick = dcbDriveClick
       end
       object chkFilePreview: TCheckBox
         Left = 188
@@ -109,6 +112,7 @@ object fmVelmora: TfmVelmora
       Height = 28
       Caption = ">"
       Hint = "Choose selected file(s)"
+      OnClick = sbtnSelectItemClick
     end
     object sbtnSelectAll: TSpeedButton
       Left = 2
@@ -117,6 +121,7 @@ object fmVelmora: TfmVelmora
       Height = 28
       Caption = ">>"
       Hint = "Choose all files"
+      OnClick = sbtnSelectAllClick
     end
     object sbtnRemoveItem: TSpeedButton
       Left = 2
@@ -125,6 +130,7 @@ object fmVelmora: TfmVelmora
       Height = 28
       Caption = "<"
       Hint = "Remove selected file(s)"
+      OnClick = sbtnRemoveItemClick
     end
     object sbtnRemoveAll: TSpeedButton
       Left = 2
@@ -133,6 +139,7 @@ object fmVelmora: TfmVelmora
       Height = 28
       Caption = "<<"
       Hint = "Remove all files"
+      OnClick = sbtnRemoveAllClick
     end
   end
   object tcLogos: TTabControl
@@ -161,6 +168,7 @@ object fmVelmora: TfmVelmora
         MultiSelect = true
         Hint = "Right click to display menu"
         PopupMenu = pmSelectedListbox
+        OnDblClick = lbSelectedDblClick
       end
       object pnPreviewParent: TPanel
         Left = 6
@@ -189,6 +197,7 @@ object fmVelmora: TfmVelmora
       Caption = "Dn"
       Flat = true
       Hint = "Move selected file down list"
+      OnClick = sbtnMoveDownClick
     end
     object sbtnMoveUp: TSpeedButton
       Left = 44
@@ -198,6 +207,7 @@ object fmVelmora: TfmVelmora
       Caption = "Up"
       Flat = true
       Hint = "Move selected file up list"
+      OnClick = sbtnMoveUpClick
     end
     object sbtnRenameFile: TSpeedButton
       Left = 82
@@ -207,6 +217,7 @@ object fmVelmora: TfmVelmora
       Caption = "Ren"
       Flat = true
       Hint = "Rename selected file"
+      OnClick = sbtnRenameFileClick
     end
     object sbtnDelete: TSpeedButton
       Left = 120
@@ -216,6 +227,7 @@ object fmVelmora: TfmVelmora
       Caption = "Del"
       Flat = true
       Hint = "Delete selected file(s)"
+      OnClick = sbtnDeleteClick
     end
     object sbtnUseItem: TSpeedButton
       Left = 158
@@ -265,6 +277,7 @@ object fmVelmora: TfmVelmora
       Height = 24
       Caption = "S"
       Visible = false
+      OnClick = sbtnSortClick
     end
     object lblNextItem: TLabel
       Left = 8
@@ -419,6 +432,8 @@ object fmVelmora: TfmVelmora
       Width = 78
       Height = 26
       Caption = "A&bout"
+      Hint = "Program information"
+      OnClick = btnAboutClick
     end
     object btnFind: TButton
       Left = 8
@@ -485,6 +500,7 @@ object fmVelmora: TfmVelmora
     object miSelectedListboxGotoDirectory: TMenuItem
       Caption = "Goto Directory"
       ShortCut = "Ctrl+G"
+      OnClick = miSelectedListboxGotoDirectoryClick
     end
     object N2: TMenuItem
       Caption = "-"
@@ -493,10 +509,12 @@ object fmVelmora: TfmVelmora
       Caption = "Delete Selected Files"
       ShortCut = "Ctrl+D"
       Hint = "WARNING:  Deleted files cannot be recovered"
+      OnClick = sbtnDeleteClick
     end
     object miSelectedListboxRenameFile: TMenuItem
       Caption = "Rename File"
       ShortCut = "Ctrl+R"
+      OnClick = sbtnRenameFileClick
     end
     object miSelectedListboxValidateFiles: TMenuItem
       Caption = "File Validation"
@@ -508,10 +526,12 @@ object fmVelmora: TfmVelmora
     object miSelectedListboxRemoveSelected: TMenuItem
       Caption = "Remove Selected "
       ShortCut = "Ctrl+S"
+      OnClick = sbtnRemoveItemClick
     end
     object miSelectedListboxRemoveAll: TMenuItem
       Caption = "Remove All"
       ShortCut = "Ctrl+A"
+      OnClick = sbtnRemoveAllClick
     end
     object N4: TMenuItem
       Caption = "-"
@@ -519,10 +539,12 @@ object fmVelmora: TfmVelmora
     object miSelectedListboxMoveDown: TMenuItem
       Caption = "Move Down"
       ShortCut = "Ctrl+X"
+      OnClick = sbtnMoveDownClick
     end
     object miSelectedListboxMoveUp: TMenuItem
       Caption = "Move Up"
       ShortCut = "Ctrl+Z"
+      OnClick = sbtnMoveUpClick
     end
   end
   object pmFileListBoxMenu: TPopupMenu
@@ -536,10 +558,12 @@ object fmVelmora: TfmVelmora
     object miFileListBoxMenuChooseAll: TMenuItem
       Caption = "Choose All"
       ShortCut = "Ctrl+A"
+      OnClick = sbtnSelectAllClick
     end
     object miFileListBoxMenuChooseSelectedFiles: TMenuItem
       Caption = "Choose Selected"
       ShortCut = "Ctrl+S"
+      OnClick = sbtnSelectItemClick
     end
     object N6: TMenuItem
       Caption = "-"
@@ -547,6 +571,7 @@ object fmVelmora: TfmVelmora
     object miFileListBoxMenuUpdate: TMenuItem
       Caption = "Update"
       ShortCut = "F5"
+      OnClick = miFileListBoxMenuUpdateClick
     end
   end
   object pmDirectory: TPopupMenu
@@ -564,6 +589,7 @@ object fmVelmora: TfmVelmora
     object miDirectoryChooseAll: TMenuItem
       Caption = "Choose All"
       ShortCut = "Ctrl+A"
+      OnClick = sbtnSelectAllClick
     end
     object N8: TMenuItem
       Caption = "-"
@@ -571,6 +597,7 @@ object fmVelmora: TfmVelmora
     object miDirectoryGotoDirectory: TMenuItem
       Caption = "Goto directory"
       ShortCut = "Ctrl+G"
+      OnClick = miDirectoryGotoDirectoryClick
     end
     object N9: TMenuItem
       Caption = "-"
@@ -578,6 +605,7 @@ object fmVelmora: TfmVelmora
     object miDirectoryUpdate: TMenuItem
       Caption = "Update"
       ShortCut = "F5"
+      OnClick = miDirectoryUpdateClick
     end
   end
 end
