@@ -95,7 +95,7 @@ void TImage::SetStretch(bool on) {
 void TImage::LoadBitmapResource(const std::string& name) {
   HBITMAP b = static_cast<HBITMAP>(
       LoadImageA(GetModuleHandleA(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-  if (!b) throw Exception(Format(SBitmapResourceMissing, name.c_str()));
+  if (!b) throw Exception(Format(UiText::BitmapResourceMissing, name.c_str()));
   SetBitmap(b);
 }
 

@@ -55,7 +55,7 @@ void HandleCurrentException() {
     } catch (const std::exception& e) {
       Application->HandleException(e);
     } catch (...) {
-      Application->HandleException(Exception(SUnknownException));
+      Application->HandleException(Exception(UiText::UnknownException));
     }
   } catch (...) {
     // The error display itself failed: nothing more can be shown.
@@ -133,10 +133,10 @@ void TForm::LoadDescription(const std::string& name, const std::string& text, TF
 
 void TForm::LoadNode(const FormNode& node, TControl* parentControl, TComponent* parentComponent, TLoading& loading) {
   TComponent* c = CreateComponentOfClass(node.className, this);
-  if (!c) RaiseFault(node.line, node.name, Format(SFaultUnknownClass, node.className.c_str()));
+  if (!c) RaiseFault(node.line, node.name, Format(UiText::FaultUnknownClass, node.className.c_str()));
   c->Name = node.name;
   if (!names_.emplace(node.name, TNamed{c, node.className, node.line}).second)
-    RaiseFault(node.line, node.name, SFaultDuplicateName);
+    RaiseFault(node.line, node.name, UiText::FaultDuplicateName);
   loading.made.push_back({c, &node});
   auto* control = dynamic_cast<TControl*>(c);
   if (control) control->SetParent(parentControl);
@@ -159,7 +159,7 @@ void TForm::SetProperties(TComponent* component, const FormNode& node, const THa
       bool known;
       if (IsEventName(p.name) && p.value.kind == FormValue::Word) {
         auto h = handlers.find(p.value.text);
-        if (h == handlers.end()) throw EFormValueError(Format(SFaultHandlerMissing, p.value.text.c_str()));
+        if (h == handlers.end()) throw EFormValueError(Format(UiText::FaultHandlerMissing, p.value.text.c_str()));
         FormValue handler = p.value;
         handler.kind = FormValue::Handler;
         handler.event = EventOf(*h->second);
@@ -167,7 +167,7 @@ void TForm::SetProperties(TComponent* component, const FormNode& node, const THa
       } else {
         known = component->SetProperty(p.name, p.value);
       }
-      if (!known) throw EFormValueError(SFaultUnknownProperty);
+      if (!known) throw EFormValueError(UiText::FaultUnknownProperty);
     } catch (const EFormValueError& e) {
       RaiseFault(p.line, node.name + "." + p.name, e.Message);
     }
@@ -196,13 +196,13 @@ void TForm::RaiseFault(int line, const std::string& where, const std::string& fa
 
 TForm::TFieldBinding TForm::Field(const char* name) const {
   auto it = names_.find(name);
-  if (it == names_.end()) throw EFormDescError(Format(SFormFieldMissing, Name.c_str(), name));
+  if (it == names_.end()) throw EFormDescError(Format(UiText::FormFieldMissing, Name.c_str(), name));
   return TFieldBinding(this, name, it->second.component);
 }
 
 void TForm::RaiseFieldClass(const char* name) const {
   const TNamed& named = names_.find(name)->second;
-  RaiseFault(named.line, name, Format(SFaultFieldClass, named.className.c_str()));
+  RaiseFault(named.line, name, Format(UiText::FaultFieldClass, named.className.c_str()));
 }
 
 TComponent* TForm::FindComponent(const std::string& name) const {
@@ -297,7 +297,7 @@ void TForm::CreateWnd() {
   if (Application->MainForm && Application->MainForm != this) owner = Application->MainForm->Handle();
   HWND wnd = CreateWindowExA(p.ExStyle, p.ClassName.c_str(), caption_.c_str(), p.Style, x, y, w, h,
                              owner, nullptr, GetModuleHandleA(nullptr), this);
-  if (!wnd) throw Exception(Format(SWindowCreateFailed, Name.c_str()));
+  if (!wnd) throw Exception(Format(UiText::WindowCreateFailed, Name.c_str()));
   TControl::SetBounds(x, y, w, h);
 }
 
@@ -386,7 +386,7 @@ void TForm::CloseModal() {
 }
 
 TModalResult TForm::ShowModal() {
-  if (visible_ && handle_ && IsWindowVisible(handle_)) throw Exception(SCannotShowModal);
+  if (visible_ && handle_ && IsWindowVisible(handle_)) throw Exception(UiText::CannotShowModal);
   std::vector<HWND> disabled;
   std::pair<HWND, std::vector<HWND>*> list{handle_, &disabled};
   EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&list));
@@ -433,7 +433,7 @@ TModalResult TForm::ShowModal() {
     throw;
   }
   finish();
-  if (leftOpen) throw Exception(Format(SScriptLeftFormOpen, Name.c_str()));
+  if (leftOpen) throw Exception(Format(UiText::ScriptLeftFormOpen, Name.c_str()));
   return ModalResult;
 }
 

@@ -119,8 +119,8 @@ std::string TAppExec::CommandLine() const {
 }
 
 std::string TAppExec::LoaderErrorText(int errNo) {
-  if (errNo >= 32) return SLoaderNoError;
-  for (const TLoaderText& t : SLoaderTexts)
+  if (errNo >= 32) return CommonText::LoaderNoError;
+  for (const CommonText::TLoaderText& t : CommonText::LoaderTexts)
     if (t.code == errNo) return t.text;
   return {};
 }
@@ -152,7 +152,7 @@ void TAppExec::Execute() {
     // failure, or one the table does not know, carries the system's own message.
     if (errNo_ >= 32 || text.empty()) {
       text = SystemMessage(static_cast<DWORD>(errNo_));
-      if (text.empty()) text = Format(SLoaderSystemErrorCode, errNo_);
+      if (text.empty()) text = Format(CommonText::LoaderSystemErrorCode, errNo_);
     }
     throw EAppExecWinExec(text);
   }

@@ -206,7 +206,7 @@ void TfmVelmora::UpdateOptionsCaption(int category) {
   }
   std::vector<std::string> pages = tcLogos->Tabs();
   if (category >= 0 && category < static_cast<int>(pages.size()))
-    grpOptions->SetCaption(pages[category] + KolText::PageOptionsSuffix);
+    grpOptions->SetCaption(Format(KolText::PageOptions, pages[category].c_str()));
 }
 
 void TfmVelmora::UpdateTileControl() { cmbTile->SetVisible(tcLogos->TabIndex() == ltWallpaper); }

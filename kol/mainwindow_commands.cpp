@@ -8,10 +8,6 @@
 #include "sysutils.h"
 #include "win_com.h"
 
-namespace {
-constexpr const char RunnerSwitch[] = "/CHANGE";
-}  // namespace
-
 TListBox* TfmVelmora::SelectedListBox() { return lbSelected; }
 
 void TfmVelmora::SaveAllLists() {
@@ -46,7 +42,7 @@ void TfmVelmora::SaveTileSetting() {
   // The NT family names the users' keys by security identifier, not by user name: the value
   // there is written where it can be, and its failure stops nothing.
   try {
-    WriteRegistryString("HKEY_USERS", "\\" + GetCurrentUserName() + KolText::TileValuePath, text);
+    WriteRegistryString(KolText::UsersRoot, "\\" + GetCurrentUserName() + KolText::TileValuePath, text);
   } catch (const Exception&) {
   }
   WriteRegistryString(KolText::CurrentUserRoot, KolText::TileValuePath, text);
@@ -74,7 +70,7 @@ void TfmVelmora::btnCancelClick(TObject*) { Close(); }
 
 bool TfmVelmora::StartRunner(bool withChange) {
   aeRunner->ExeParams()->Clear();
-  if (withChange) aeRunner->ExeParams()->Add(RunnerSwitch);
+  if (withChange) aeRunner->ExeParams()->Add(KolText::RunnerSwitch);
   try {
     aeRunner->Execute();
   } catch (const EAppExec&) {
@@ -90,14 +86,14 @@ void TfmVelmora::btnChangeClick(TObject* sender) {
   try {
     const std::string runnerFile = aeRunner->ExePath() + "\\" + aeRunner->ExeName;
     if (!FileExists(runnerFile)) {
-      ErrorMessage(KolText::RunnerMissing + aeRunner->ExePath() + KolText::QuoteEnd, 0);
+      ErrorMessage(Format(KolText::RunnerMissing, aeRunner->ExePath().c_str()), 0);
       SetCancelEnabled(true);
     } else {
       std::string wallpaperFile;
       Wallpaper->ReadDesktopWallpaper(wallpaperFile);
       SetDesktopWallpaper(wallpaperFile);
       if (!StartRunner(true)) {
-        ErrorMessage(KolText::RunnerNotStarted + AnsiUpperCase(runnerFile) + KolText::QuoteEnd, 0);
+        ErrorMessage(Format(KolText::RunnerNotStarted, AnsiUpperCase(runnerFile).c_str()), 0);
         SetCancelEnabled(true);
       }
     }
@@ -122,7 +118,7 @@ void TfmVelmora::sbtnUseItemClick(TObject*) {
   if (!CurrentList) return;
   const std::string entry = CurrentList->Items->Strings(SelectedListBox()->ItemIndex());
   if (!FileExists(entry)) {
-    ErrorMessage(KolText::UseFileMissing + entry + KolText::UseFileMissingEnd, 0);
+    ErrorMessage(Format(KolText::UseFileMissing, entry.c_str()), 0);
   } else {
     CurrentList->WriteCurrentFile(entry);
     CurrentList->Change();
