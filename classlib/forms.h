@@ -43,10 +43,11 @@
 // handlers run from Loaded() until DestroyForm(), which fires OnDestroy: a form class with
 // handlers calls DestroyForm() first thing in its destructor.
 //
-// Components register their class beside it and set their published properties, events
-// included, in one virtual operation, TComponent::SetProperty (see component.h); a value a
-// property cannot take raises EFormValueError, which the form reports with its place in the
-// description. Errors of a description name the form, the line, the control and the property.
+// Components register their class with one line after the class in its header and set their
+// published properties, events included, in one virtual operation, TComponent::SetProperty (see
+// component.h); a value a property cannot take raises EFormValueError, which the form reports
+// with its place in the description. Errors of a description name the form, the line, the
+// control and the property.
 #pragma once
 #include <windows.h>
 #include <functional>

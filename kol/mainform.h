@@ -1,11 +1,16 @@
 // The configuration program's main window: the ten lists, the pages and item tabs that pick
-// the shown list, the option controls, and the state the window shows (button states, pending
-// changes, the next file).
+// the shown list, the option controls, the commands, and the state the window shows (button
+// states, pending changes, the next file). One class, its handlers in one source file per area:
+// mainform.cpp (creation, first showing, destruction, hints), mainwindow_pages.cpp (lists, pages
+// and options), mainwindow_commands.cpp (Apply, closing, Change, Use, tile choice, Help) and
+// mainwindow_state.cpp (button states, pending changes, the next file).
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 #include "appexec.h"
 #include "desktopchange.h"
+#include "listcatalogue.h"
 #include "extctrls.h"
 #include "filectrl.h"
 #include "forms.h"
@@ -96,11 +101,13 @@ public:
   TMenuItem* miDirectoryGotoDirectory = Field("miDirectoryGotoDirectory");
   TMenuItem* miDirectoryUpdate = Field("miDirectoryUpdate");
 
-  // Handlers.
+  // Creation, first showing, destruction, hints (mainform.cpp).
   void FormCreate(TObject* sender);
   void FormShow(TObject* sender);
   void FormDestroy(TObject* sender);
   void FormClick(TObject* sender);
+  void ShowHint(TObject* sender);
+  // Pages, item tabs and options (mainwindow_pages.cpp).
   void tcLogosChange(TObject* sender);
   void tcLogosChanging(TObject* sender, bool& allowChange);
   void tcItemChange(TObject* sender);
@@ -110,7 +117,6 @@ public:
   void cbGlobalClick(TObject* sender);
   void grpOptionsEnter(TObject* sender);
   void sbtnFullPathClick(TObject* sender);
-  void ShowHint(TObject* sender);
   // Apply, closing, Change, Use, the Centre/Tile choice and Help (mainwindow_commands.cpp).
   void btnApplyClick(TObject* sender);
   void btnOKClick(TObject* sender);
@@ -125,6 +131,12 @@ private:
   friend struct MainWindowProbe;  // tests look at the list objects
   static const TFormHandler Handlers[];
 
+  void ProgramDirectory(std::string& dir);
+  void ConfigureRunner();
+  void UpdatePickerView();
+  // The application's message hook; dropped files are taken by the list editing.
+  void AppMessage(MSG& msg, bool& handled);
+
   TListConfig* GetList(int category, int item);
   TListConfig* SelectCategoryList(int category);
   void UpdateItemTabs(int category);
@@ -136,19 +148,14 @@ private:
   void LoadOptionControls(TListConfig* list);
   void StoreOptionControls(TListConfig* list);
   void RestoreWallpaperIfInactive(int category);
-  void ProgramDirectory(std::string& dir);
-  void ConfigureRunner();
+
   TListBox* SelectedListBox();
   void SaveAllLists();
   void SaveAllSettings();
   void LoadAllSettings();
   void SaveTileSetting();
   bool StartRunner(bool withChange);
-  void UpdatePickerView();
-  // The application's message hook; dropped files are taken by the list editing.
-  void AppMessage(MSG& msg, bool& handled);
 
-  // Button states, pending changes and the next file.
   void SetCancelEnabled(bool on);
   void UpdateButtonStates();
   void EnableListButtons(bool on);
@@ -159,18 +166,10 @@ private:
   std::string ReadTileWallpaper();
 
   int SavedTop = 0, SavedLeft = 0;
-  TLogoChange* StartupLogo = nullptr;
-  TLogoChange* WaitLogo = nullptr;
-  TLogoChange* ShutdownLogo = nullptr;
-  TListConfig* CurrentList = nullptr;
-  TWallPaperChange* Wallpaper = nullptr;
-  TSoundChange* StartupSound = nullptr;
-  TSoundChange* ShutdownSound = nullptr;
+  std::array<TListConfig*, ListCount> Lists{};  // owned, in the catalogue's order
+  TWallPaperChange* Wallpaper = nullptr;        // the wallpaper list, as its own class
+  TListConfig* CurrentList = nullptr;           // the shown list, not owned
   bool ShowFullPath = false;
-  TScreenSaverChange* Saver = nullptr;
-  TCursorChange* ArrowCursor = nullptr;
-  TCursorChange* WaitCursor = nullptr;
-  TCursorChange* AppStartingCursor = nullptr;
 
   bool loadingOptions_ = false;  // LoadOptionControls is setting the option controls
 };

@@ -11,30 +11,19 @@
 TListBox* TfmVelmora::SelectedListBox() { return lbSelected; }
 
 void TfmVelmora::SaveAllLists() {
-  for (TListConfig* list : {static_cast<TListConfig*>(StartupLogo), static_cast<TListConfig*>(WaitLogo),
-                            static_cast<TListConfig*>(ShutdownLogo), static_cast<TListConfig*>(Wallpaper),
-                            static_cast<TListConfig*>(StartupSound), static_cast<TListConfig*>(ShutdownSound),
-                            static_cast<TListConfig*>(Saver), static_cast<TListConfig*>(ArrowCursor),
-                            static_cast<TListConfig*>(WaitCursor), static_cast<TListConfig*>(AppStartingCursor)})
-    list->Save();
+  for (TListConfig* list : Lists) list->Save();
 }
 
 void TfmVelmora::SaveAllSettings() {
-  for (TListConfig* list : {static_cast<TListConfig*>(StartupLogo), static_cast<TListConfig*>(WaitLogo),
-                            static_cast<TListConfig*>(Wallpaper), static_cast<TListConfig*>(ShutdownLogo),
-                            static_cast<TListConfig*>(StartupSound), static_cast<TListConfig*>(ShutdownSound),
-                            static_cast<TListConfig*>(Saver), static_cast<TListConfig*>(ArrowCursor),
-                            static_cast<TListConfig*>(WaitCursor), static_cast<TListConfig*>(AppStartingCursor)})
-    list->SaveSettings();
+  // Saved in the program's own order, the wallpaper before the shut-down logo: it decides whose
+  // settings are written when one of them cannot be.
+  constexpr TListId saveOrder[] = {liStartupLogo,    liWaitLogo, liWallpaper,   liShutdownLogo, liStartupSound,
+                                   liShutdownSound, liSaver,    liArrowCursor, liWaitCursor,   liAppStartingCursor};
+  for (TListId id : saveOrder) Lists[id]->SaveSettings();
 }
 
 void TfmVelmora::LoadAllSettings() {
-  for (TListConfig* list : {static_cast<TListConfig*>(StartupLogo), static_cast<TListConfig*>(WaitLogo),
-                            static_cast<TListConfig*>(ShutdownLogo), static_cast<TListConfig*>(Wallpaper),
-                            static_cast<TListConfig*>(StartupSound), static_cast<TListConfig*>(ShutdownSound),
-                            static_cast<TListConfig*>(Saver), static_cast<TListConfig*>(ArrowCursor),
-                            static_cast<TListConfig*>(WaitCursor), static_cast<TListConfig*>(AppStartingCursor)})
-    list->LoadSettings();
+  for (TListConfig* list : Lists) list->LoadSettings();
 }
 
 void TfmVelmora::SaveTileSetting() {

@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 #include <jpeglib.h>
+#include "listcatalogue.h"
 
 namespace {
 struct MemoryDest {
@@ -250,4 +251,11 @@ void SetUserValue(const std::string& key, const std::string& name, const std::st
   RegSetValueExA(h, name.empty() ? nullptr : name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                  static_cast<DWORD>(value.size() + 1));
   RegCloseKey(h);
+}
+
+void DeleteProgramListKeys() {
+  for (const TListEntry& list : ListCatalogue) {
+    std::string key = "Software\\Orvanis\\Velmora\\" + TListConfig::KeyName(list.FileName);
+    RegDeleteTreeA(HKEY_CURRENT_USER, key.c_str());
+  }
 }

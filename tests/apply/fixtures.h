@@ -52,6 +52,10 @@ void RemoveTree(const std::string& dir);
 // Close to a colour: every channel within tolerance (JPEG is lossy).
 bool Near(COLORREF a, COLORREF b, int tolerance = 12);
 
+// Removes the settings keys of the program's ten lists (and no other list keys: other tests
+// keep keys of their own beside them).
+void DeleteProgramListKeys();
+
 // A registry string under HKEY_CURRENT_USER ("" names the key's default value); "<missing>"
 // when absent.
 std::string UserValue(const std::string& key, const std::string& name);

@@ -7,6 +7,7 @@
 #include "fd_com.h"
 #include "fixtures.h"
 #include "graphics.h"
+#include "listcatalogue.h"
 #include "mainform.h"
 #include "sysutils.h"
 #include "uitest.h"
@@ -20,19 +21,9 @@ struct MainWindowProbe {
 
 namespace {
 const char kSettings[] = "Software\\Orvanis\\Velmora";
-const char* const kListFiles[] = {"Startup.dat",  "SoundShutDown.dat", "Wait.dat",        "ShutDown.dat",
-                                  "WallPaper.dat", "SoundStartUp.dat", "Saver.dat",       "CursorArrow.dat",
-                                  "CursorWait.dat", "CursorAppStarting.dat"};
 const std::string DesktopKey = "Control Panel\\desktop";
 
 std::string Wall(const char* name) { return std::string(kSettings) + "\\" + name; }
-
-// Only the program's ten list keys: other test programs keep keys of their own beside them.
-void DeleteProgramListKeys() {
-  for (const char* name : {"Startup", "SoundShutDown", "Wait", "ShutDown", "WallPaper", "SoundStartUp", "Saver",
-                           "CursorArrow", "CursorWait", "CursorAppStartin"})
-    RegDeleteTreeA(HKEY_CURRENT_USER, Wall(name).c_str());
-}
 
 struct MainWindowCommands : ::testing::Test {
   void SetUp() override {
@@ -52,7 +43,8 @@ struct MainWindowCommands : ::testing::Test {
     SetUserValue(DesktopKey, "WallPaper", savedWallpaper == "<missing>" ? "" : savedWallpaper);
   }
   void Clean() {
-    for (const char* name : kListFiles) {
+    for (const TListEntry& list : ListCatalogue) {
+      const std::string name = list.FileName;
       SetFileAttributesA((dir + name).c_str(), FILE_ATTRIBUTE_NORMAL);
       DeleteFileA((dir + name).c_str());
     }
@@ -80,7 +72,7 @@ TEST_F(MainWindowCommands, ApplyWritesEveryListSettingAndTheTileChoice) {
   ASSERT_EQ(form->cmbTile->ItemIndex(), 1);
   SetUserValue(DesktopKey, "TileWallPaper", "7");
   Click(form->btnApply);
-  for (const char* name : kListFiles) EXPECT_TRUE(PathExists(dir + name)) << name;
+  for (const TListEntry& list : ListCatalogue) EXPECT_TRUE(PathExists(dir + list.FileName)) << list.FileName;
   EXPECT_EQ(ReadFileBytes(dir + "WallPaper.dat"), "C:\\a.bmp\r\n  C:\\b.bmp  \r\n");
   EXPECT_EQ(UserValue(Wall("CursorAppStartin"), "FileName"), "");
   EXPECT_EQ(UserValue(Wall("WallPaper"), "Active"), "True");
@@ -97,7 +89,7 @@ TEST_F(MainWindowCommands, ChoosingTileSavesEverything) {
                reinterpret_cast<LPARAM>(form->cmbTile->Handle()));
   Pump();
   EXPECT_EQ(UserValue(DesktopKey, "TileWallPaper"), "1");
-  for (const char* name : kListFiles) EXPECT_TRUE(PathExists(dir + name)) << name;
+  for (const TListEntry& list : ListCatalogue) EXPECT_TRUE(PathExists(dir + list.FileName)) << list.FileName;
 }
 
 TEST_F(MainWindowCommands, CancelSavesNothingAndTheCloseBoxSaves) {
@@ -105,12 +97,12 @@ TEST_F(MainWindowCommands, CancelSavesNothingAndTheCloseBoxSaves) {
   Open();
   Click(form->btnCancel);
   Pump();
-  for (const char* name : kListFiles) EXPECT_FALSE(PathExists(dir + name)) << name;
+  for (const TListEntry& list : ListCatalogue) EXPECT_FALSE(PathExists(dir + list.FileName)) << list.FileName;
   form.reset();
   Open();
   SendMessageA(form->Handle(), WM_CLOSE, 0, 0);
   Pump();
-  for (const char* name : kListFiles) EXPECT_TRUE(PathExists(dir + name)) << name;
+  for (const TListEntry& list : ListCatalogue) EXPECT_TRUE(PathExists(dir + list.FileName)) << list.FileName;
 }
 
 TEST_F(MainWindowCommands, UnwritableListFileStopsTheSaveAndKeepsTheWindowOpen) {

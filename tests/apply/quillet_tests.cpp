@@ -44,13 +44,6 @@ int RunCaptured(const std::string& program, const std::string& commandLine, std:
   return static_cast<int>(code);
 }
 
-// The settings keys of the program's ten lists, which the runner works on.
-void DeleteProgramListKeys() {
-  for (const char* name : {"Startup", "SoundShutDown", "Wait", "ShutDown", "WallPaper", "SoundStartUp", "Saver",
-                           "CursorArrow", "CursorWait", "CursorAppStartin"})
-    RegDeleteTreeA(HKEY_CURRENT_USER, (std::string(VelmoraKey) + "\\" + name).c_str());
-}
-
 class QuilletTest : public ::testing::Test {
 protected:
   void SetUp() override {

@@ -24,11 +24,6 @@ struct MainWindowProbe {
 namespace {
 
 const char kSettings[] = "Software\\Orvanis\\Velmora";
-const char* const kListFiles[] = {"Startup.dat",  "SoundShutDown.dat", "Wait.dat",        "ShutDown.dat",
-                                  "WallPaper.dat", "SoundStartUp.dat", "Saver.dat",       "CursorArrow.dat",
-                                  "CursorWait.dat", "CursorAppStarting.dat"};
-const char* const kKeyNames[] = {"Startup",      "SoundShutDown", "Wait",        "ShutDown",   "WallPaper",
-                                 "SoundStartUp", "Saver",         "CursorArrow", "CursorWait", "CursorAppStartin"};
 
 void SetValue(const std::string& key, const std::string& name, const std::string& text) {
   HKEY k;
@@ -54,7 +49,9 @@ void DeleteValue(const std::string& key, const std::string& name) {
   }
 }
 
-void SetSetting(const char* keyName, const char* name, const std::string& text) {
+std::string KeyOf(const TListEntry& list) { return TListConfig::KeyName(list.FileName); }
+
+void SetSetting(const std::string& keyName, const char* name, const std::string& text) {
   SetValue(std::string(kSettings) + "\\" + keyName, name, text);
 }
 
@@ -107,7 +104,7 @@ struct MainWindow : ::testing::Test {
   void SetUp() override {
     dir = GetApplicationDir();
     SHDeleteKeyA(HKEY_CURRENT_USER, kSettings);
-    for (const char* name : kListFiles) DeleteFileA((dir + name).c_str());
+    for (const TListEntry& list : ListCatalogue) DeleteFileA((dir + list.FileName).c_str());
     SetValue("Control Panel\\desktop", "TileWallPaper", "0");
     Application->SetTitle("Pavora");
     Application->HelpFile = "Help.hlp";
@@ -124,7 +121,7 @@ struct MainWindow : ::testing::Test {
   }
   // Global cleared on every list, so that each page keeps its own options.
   void ClearGlobal() {
-    for (const char* key : kKeyNames) SetSetting(key, "GlobalOption", "False");
+    for (const TListEntry& list : ListCatalogue) SetSetting(KeyOf(list), "GlobalOption", "False");
   }
   void Open() {
     form = std::make_unique<TfmVelmora>(nullptr);
@@ -186,7 +183,8 @@ TEST_F(MainWindow, FirstStartOnAnEmptyProfile) {
   EXPECT_EQ(form->flbFiles->Mask(), "*.SYS;*.BMP;*.JPG;*.JPEG");
   EXPECT_EQ(_stricmp((form->dlbDirectory->Directory() + "\\").c_str(), GetWindowsDir().c_str()), 0);
   EXPECT_EQ(Application->HelpFile, dir + "Help.hlp");
-  for (const char* key : kKeyNames) EXPECT_TRUE(KeyExists(std::string(kSettings) + "\\" + key)) << key;
+  for (const TListEntry& list : ListCatalogue)
+    EXPECT_TRUE(KeyExists(std::string(kSettings) + "\\" + KeyOf(list))) << list.FileName;
   // The missing tile setting does not keep the window from getting ready.
   EXPECT_TRUE(form->btnCancel->Enabled());
   EXPECT_FALSE(form->aeRunner->ChangeDir);
