@@ -27,7 +27,11 @@ void TfmVelmora::LoadAllSettings() {
 }
 
 void TfmVelmora::SaveTileSetting() {
-  std::string text = IntToStr(cmbTile->ItemIndex());
+  // No choice (the setting was missing or not a number at the first showing): the system's
+  // setting is left as it is, where "-1" would find no choice at every later start again.
+  int tile = cmbTile->ItemIndex();
+  if (tile < 0) return;
+  std::string text = IntToStr(tile);
   // The NT family names the users' keys by security identifier, not by user name: the value
   // there is written where it can be, and its failure stops nothing.
   try {

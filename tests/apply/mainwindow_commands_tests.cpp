@@ -11,6 +11,7 @@
 #include "mainform.h"
 #include "sysutils.h"
 #include "uitest.h"
+#include "win_com.h"
 
 using namespace uitest;
 
@@ -90,6 +91,51 @@ TEST_F(MainWindowCommands, ChoosingTileSavesEverything) {
   Pump();
   EXPECT_EQ(UserValue(DesktopKey, "TileWallPaper"), "1");
   for (const TListEntry& list : ListCatalogue) EXPECT_TRUE(PathExists(dir + list.FileName)) << list.FileName;
+}
+
+namespace {
+// The tile setting under HKEY_USERS, "<missing>" when absent.
+std::string UsersTileValue() {
+  HKEY h;
+  std::string key = GetCurrentUserName() + "\\Control Panel\\desktop";
+  if (RegOpenKeyExA(HKEY_USERS, key.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return "<missing>";
+  char buf[64];
+  DWORD size = sizeof(buf);
+  LONG r = RegQueryValueExA(h, "TileWallPaper", nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size);
+  RegCloseKey(h);
+  return r == ERROR_SUCCESS ? std::string(buf) : "<missing>";
+}
+}  // namespace
+
+TEST_F(MainWindowCommands, NoTileChoiceLeavesTheSystemsTileSettingAsItIs) {
+  struct Case {
+    const char* what;
+    const char* value;  // nullptr: no value
+  };
+  const Case cases[] = {{"missing", nullptr}, {"not a number", "abc"}, {"neither centre nor tile", "7"}};
+  for (const Case& c : cases) {
+    if (c.value) {
+      SetUserValue(DesktopKey, "TileWallPaper", c.value);
+    } else {
+      HKEY h;
+      ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, DesktopKey.c_str(), 0, KEY_ALL_ACCESS, &h), ERROR_SUCCESS);
+      RegDeleteValueA(h, "TileWallPaper");
+      RegCloseKey(h);
+    }
+    const std::string before = UserValue(DesktopKey, "TileWallPaper");
+    const std::string usersBefore = UsersTileValue();
+    ScriptedMessageBoxes boxes;
+    Open();
+    ASSERT_EQ(form->cmbTile->ItemIndex(), -1) << c.what;
+    Click(form->btnApply);
+    EXPECT_EQ(UserValue(DesktopKey, "TileWallPaper"), before) << c.what;
+    SendMessageA(form->Handle(), WM_CLOSE, 0, 0);  // closing applies once more
+    Pump();
+    EXPECT_EQ(UserValue(DesktopKey, "TileWallPaper"), before) << c.what;
+    EXPECT_EQ(UsersTileValue(), usersBefore) << c.what;
+    EXPECT_TRUE(PathExists(dir + "WallPaper.dat")) << c.what;  // the rest of Apply ran
+    form.reset();
+  }
 }
 
 TEST_F(MainWindowCommands, CancelSavesNothingAndTheCloseBoxSaves) {
