@@ -1,0 +1,253 @@
+// The keyboard as Windows users expect it, driven with key messages through the class
+// library's message loop: the Tab walk with tab rows, Ctrl+Tab, mnemonics, the focus after a
+// message box, and a list box refilled.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <map>
+#include <memory>
+#include "dialogs.h"
+#include "extctrls.h"
+#include "forms.h"
+#include "stdctrls.h"
+#include "uitest.h"
+
+using namespace uitest;
+
+namespace {
+
+class TfmKeys : public TForm {
+public:
+  explicit TfmKeys(TComponent* owner) : TForm(owner, "TFMKEYS") { Loaded(); }
+};
+
+// Keyboard messages go to the focused window, or to the active one while none has the focus.
+HWND KeyTarget() {
+  HWND focus = GetFocus();
+  return focus ? focus : GetActiveWindow();
+}
+
+// One key pressed and released with the modifiers held down meanwhile, posted as the system
+// posts it; the message loop translates it into its characters.
+void Press(WORD vk, bool ctrl = false, bool shift = false, bool alt = false) {
+  BYTE state[256], saved[256];
+  GetKeyboardState(saved);
+  memcpy(state, saved, sizeof(state));
+  if (ctrl) state[VK_CONTROL] = state[VK_LCONTROL] = 0x80;
+  if (shift) state[VK_SHIFT] = state[VK_LSHIFT] = 0x80;
+  if (alt) state[VK_MENU] = state[VK_LMENU] = 0x80;
+  SetKeyboardState(state);
+  LPARAM down = 1 | (static_cast<LPARAM>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC)) << 16) | (alt ? 1 << 29 : 0);
+  HWND target = KeyTarget();
+  PostMessageA(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, down);
+  PostMessageA(target, alt ? WM_SYSKEYUP : WM_KEYUP, vk, down | 0xC0000000);
+  Pump();
+  SetKeyboardState(saved);
+}
+
+void AltKey(char letter) { Press(static_cast<WORD>(letter), false, false, true); }
+
+std::string Focused() {
+  TControl* c = TControl::FromHandle(GetFocus());
+  return c ? c->Name : "<none>";
+}
+
+struct Keys : ::testing::Test {
+  void SetUp() override {
+    form = std::make_unique<TfmKeys>(nullptr);
+    form->Show();
+    SetForegroundWindow(form->Handle());
+    SetActiveWindow(form->Handle());
+    Pump();
+    ASSERT_TRUE(form->Active());
+  }
+  void TearDown() override {
+    form.reset();
+    Pump();
+  }
+  template <class T>
+  T* Get(const char* name) {
+    auto* c = dynamic_cast<T*>(FindComponent(form.get(), name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+  // Counts the clicks of every button and check box of the form by name.
+  std::map<std::string, int>& CountClicks() {
+    for (const char* name : {"btnInside", "cbCheck", "btnChange", "btnHelp", "btnGone", "btnZulu", "btnLast"})
+      Get<TControl>(name)->OnClick = [this, name](TObject*) { ++clicks[name]; };
+    return clicks;
+  }
+  std::unique_ptr<TfmKeys> form;
+  std::map<std::string, int> clicks;
+};
+
+}  // namespace
+
+TEST_F(Keys, TabAndShiftTabReachEveryControlInLayoutOrderTabRowsToo) {
+  Get<TEdit>("edtFirst")->SetFocus();
+  std::vector<std::string> forward, back;
+  for (int i = 0; i < 11; ++i) {
+    Press(VK_TAB);
+    forward.push_back(Focused());
+  }
+  EXPECT_EQ(forward, (std::vector<std::string>{"tcOuter", "tcInner", "lbInner", "btnInside", "edtName", "cbCheck",
+                                               "btnChange", "btnHelp", "btnZulu", "btnLast", "edtFirst"}));
+  for (int i = 0; i < 11; ++i) {
+    Press(VK_TAB, false, true);
+    back.push_back(Focused());
+  }
+  EXPECT_EQ(back, (std::vector<std::string>{"btnLast", "btnZulu", "btnHelp", "btnChange", "cbCheck", "edtName",
+                                            "btnInside", "lbInner", "tcInner", "tcOuter", "edtFirst"}));
+}
+
+TEST_F(Keys, AnEditReachedByTabHasItsTextSelected) {
+  SetWindowTextA(Get<TEdit>("edtName")->Handle(), "abc");
+  Get<TButton>("btnInside")->SetFocus();
+  Press(VK_TAB);
+  ASSERT_EQ(Focused(), "edtName");
+  DWORD from = 0, to = 0;
+  SendMessageA(Get<TEdit>("edtName")->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+  EXPECT_EQ(from, 0u);
+  EXPECT_EQ(to, 3u);
+}
+
+TEST_F(Keys, CtrlTabTurnsThePagesOfTheTabRowThatHasOrHoldsTheFocus) {
+  auto* outer = Get<TTabControl>("tcOuter");
+  auto* inner = Get<TTabControl>("tcInner");
+  std::vector<std::string> events;
+  outer->OnChanging = [&](TObject*, bool&) { events.push_back("changing " + std::to_string(outer->TabIndex())); };
+  outer->OnChange = [&](TObject*) { events.push_back("change " + std::to_string(outer->TabIndex())); };
+  inner->OnChange = [&](TObject*) { events.push_back("inner " + std::to_string(inner->TabIndex())); };
+
+  outer->SetFocus();
+  Press(VK_TAB, true);
+  Press(VK_TAB, true, true);
+  Press(VK_TAB, true, true);  // from the first page back to the last
+  Press(VK_TAB, true);        // and on to the first again
+  EXPECT_EQ(events, (std::vector<std::string>{"changing 0", "change 1", "changing 1", "change 0", "changing 0",
+                                              "change 2", "changing 2", "change 0"}));
+  EXPECT_EQ(Focused(), "tcOuter");
+
+  events.clear();
+  Get<TListBox>("lbInner")->SetFocus();  // inside the inner row: that row turns
+  Press(VK_TAB, true);
+  Get<TButton>("btnInside")->SetFocus();  // inside the outer row only
+  Press(VK_TAB, true);
+  EXPECT_EQ(events, (std::vector<std::string>{"inner 1", "changing 0", "change 1"}));
+  EXPECT_EQ(Focused(), "btnInside");
+}
+
+TEST_F(Keys, ARefusedPageChangeKeepsThePage) {
+  auto* outer = Get<TTabControl>("tcOuter");
+  int changes = 0;
+  outer->OnChanging = [](TObject*, bool& allow) { allow = false; };
+  outer->OnChange = [&](TObject*) { ++changes; };
+  outer->SetFocus();
+  Press(VK_TAB, true);
+  EXPECT_EQ(outer->TabIndex(), 0);
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(Keys, CtrlTabOutsideEveryTabRowMovesOnAsTabDoes) {
+  Get<TEdit>("edtName")->SetFocus();
+  Press(VK_TAB, true);
+  EXPECT_EQ(Focused(), "cbCheck");
+  EXPECT_EQ(Get<TTabControl>("tcOuter")->TabIndex(), 0);
+}
+
+TEST_F(Keys, ASharedMnemonicMovesTheFocusToTheNextHolderAndClicksNothing) {
+  auto& clicked = CountClicks();
+  Get<TEdit>("edtFirst")->SetFocus();
+  std::vector<std::string> focus;
+  for (int i = 0; i < 3; ++i) {
+    AltKey('H');
+    focus.push_back(Focused());
+  }
+  EXPECT_EQ(focus, (std::vector<std::string>{"btnChange", "btnHelp", "btnChange"}));
+  // Typed without Alt while a button has the focus, the letter is a mnemonic too.
+  Press('H');
+  EXPECT_EQ(Focused(), "btnHelp");
+  EXPECT_TRUE(clicked.empty());
+  // An edit takes it as text.
+  Get<TEdit>("edtName")->SetFocus();
+  Press('H');
+  EXPECT_EQ(Focused(), "edtName");
+  EXPECT_EQ(Get<TEdit>("edtName")->Text(), "h");
+}
+
+TEST_F(Keys, AMnemonicHeldByOneControlAloneClicksIt) {
+  struct Case {
+    char key;
+    const char* clicked;  // nullptr: nothing
+    const char* focus;
+  };
+  const Case cases[] = {
+      {'Z', "btnZulu", "btnZulu"},      // the disabled "&Zap" does not share it
+      {'K', "cbCheck", "cbCheck"},      // a check box
+      {'I', "btnInside", "btnInside"},  // inside a tab row
+      {'N', nullptr, "edtName"},        // a label hands the focus to the control after it
+  };
+  for (const Case& c : cases) {
+    auto& clicked = CountClicks();
+    clicked.clear();
+    Get<TEdit>("edtFirst")->SetFocus();
+    AltKey(c.key);
+    std::map<std::string, int> expected;
+    if (c.clicked) expected[c.clicked] = 1;
+    EXPECT_EQ(clicked, expected) << c.key;
+    EXPECT_EQ(Focused(), c.focus) << c.key;
+  }
+  EXPECT_TRUE(Get<TCheckBox>("cbCheck")->Checked());
+}
+
+TEST_F(Keys, AfterAMessageBoxTheFocusReturnsToTheControlThatHadIt) {
+  ScriptedMessageBoxes boxes;
+  auto* help = Get<TButton>("btnHelp");
+  Get<TButton>("btnLast")->OnClick = [](TObject*) { MessageDlg("Done", mtInformation, mbOK, 0); };
+  help->OnClick = [help](TObject*) {
+    help->SetEnabled(false);
+    MessageDlg("Busy", mtInformation, mbOK, 0);
+  };
+  Get<TButton>("btnLast")->SetFocus();
+  Press(VK_RETURN);
+  EXPECT_EQ(Focused(), "btnLast");
+  // The button disabled itself: the focus goes to the next control in Tab order.
+  help->SetFocus();
+  Press(VK_RETURN);
+  EXPECT_EQ(boxes.Requests.size(), 2u);
+  EXPECT_EQ(Focused(), "btnZulu");
+}
+
+TEST_F(Keys, AControlDisabledWhileFocusedHandsTheFocusOnInTabOrder) {
+  auto* help = Get<TButton>("btnHelp");
+  help->SetFocus();
+  help->SetEnabled(false);
+  // The window activated again.
+  HWND other = CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                               nullptr, nullptr);
+  SetActiveWindow(other);
+  Pump();
+  SetActiveWindow(form->Handle());
+  Pump();
+  DestroyWindow(other);
+  EXPECT_EQ(Focused(), "btnZulu");
+  // Tab pressed while no control has the focus.
+  Get<TButton>("btnChange")->SetFocus();
+  Get<TButton>("btnChange")->SetEnabled(false);
+  ASSERT_EQ(GetFocus(), nullptr);
+  Press(VK_TAB);
+  EXPECT_EQ(Focused(), "btnZulu");
+}
+
+TEST_F(Keys, AListBoxRefilledStartsAtItsLeftEdge) {
+  auto* box = Get<TListBox>("lbInner");
+  box->SetScrollWidth(1000);
+  auto fill = [box] {
+    box->Items.Clear();
+    for (int i = 0; i < 20; ++i) box->Items.Add(std::string(80, 'w') + std::to_string(i));
+  };
+  fill();
+  for (int i = 0; i < 3; ++i) SendMessageA(box->Handle(), WM_HSCROLL, SB_PAGERIGHT, 0);
+  ASSERT_GT(GetScrollPos(box->Handle(), SB_HORZ), 0);
+  fill();
+  EXPECT_EQ(GetScrollPos(box->Handle(), SB_HORZ), 0);
+}
