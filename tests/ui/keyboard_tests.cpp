@@ -110,6 +110,27 @@ TEST_F(Keys, AnEditReachedByTabHasItsTextSelected) {
   EXPECT_EQ(to, 3u);
 }
 
+TEST_F(Keys, TheFocusedPushButtonShowsAsTheDefaultOneAndElsewhereTheDefaultButtonDoes) {
+  auto shownDefault = [this] {
+    std::vector<std::string> names;
+    for (const char* name : {"btnInside", "btnChange", "btnHelp", "btnZulu", "btnLast"})
+      if ((GetWindowLongA(Get<TButton>(name)->Handle(), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON) names.push_back(name);
+    return names;
+  };
+  Get<TEdit>("edtName")->SetFocus();
+  EXPECT_EQ(shownDefault(), (std::vector<std::string>{"btnLast"}));
+  Press(VK_TAB);
+  Press(VK_TAB);
+  ASSERT_EQ(Focused(), "btnChange");
+  EXPECT_EQ(shownDefault(), (std::vector<std::string>{"btnChange"}));
+  Press(VK_TAB);
+  EXPECT_EQ(shownDefault(), (std::vector<std::string>{"btnHelp"}));
+  Press(VK_TAB, false, true);
+  Press(VK_TAB, false, true);
+  ASSERT_EQ(Focused(), "cbCheck");
+  EXPECT_EQ(shownDefault(), (std::vector<std::string>{"btnLast"}));
+}
+
 TEST_F(Keys, CtrlTabTurnsThePagesOfTheTabRowThatHasOrHoldsTheFocus) {
   auto* outer = Get<TTabControl>("tcOuter");
   auto* inner = Get<TTabControl>("tcInner");

@@ -1,5 +1,6 @@
 # A form for the keyboard rules: tab rows holding controls, a label and buttons with
-# mnemonics, one of them shared, one held by a disabled button as well.
+# mnemonics, one of them shared, one held by a disabled button as well; the last button is
+# the default one.
 object fmKeys: TfmKeys
   Caption = "Keys"
   ClientWidth = 420
@@ -94,5 +95,6 @@ object fmKeys: TfmKeys
     Width = 66
     Height = 25
     Caption = "&Last"
+    Default = true
   end
 end
