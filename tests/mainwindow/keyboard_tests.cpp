@@ -62,16 +62,6 @@ int Starts(const std::string& log) {
   return n;
 }
 
-// A key pressed and released on the system's keyboard: it goes to the focused window of the
-// window in front.
-void KeyboardPress(WORD vk) {
-  INPUT in[2] = {};
-  in[0].type = in[1].type = INPUT_KEYBOARD;
-  in[0].ki.wVk = in[1].ki.wVk = vk;
-  in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, in, sizeof(INPUT));
-}
-
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::string HostPath(const char* unixPath) {
@@ -79,29 +69,6 @@ std::string HostPath(const char* unixPath) {
   for (char& c : p)
     if (c == '/') c = '\\';
   return p;
-}
-
-// One key pressed and released with the modifiers held down meanwhile, posted to the focused
-// window (or the active one while none has the focus) as the system posts it.
-void Press(WORD vk, bool ctrl = false, bool shift = false, bool alt = false) {
-  BYTE state[256], saved[256];
-  GetKeyboardState(saved);
-  memcpy(state, saved, sizeof(state));
-  if (ctrl) state[VK_CONTROL] = state[VK_LCONTROL] = 0x80;
-  if (shift) state[VK_SHIFT] = state[VK_LSHIFT] = 0x80;
-  if (alt) state[VK_MENU] = state[VK_LMENU] = 0x80;
-  SetKeyboardState(state);
-  LPARAM down = 1 | (static_cast<LPARAM>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC)) << 16) | (alt ? 1 << 29 : 0);
-  HWND target = GetFocus() ? GetFocus() : GetActiveWindow();
-  PostMessageA(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, down);
-  PostMessageA(target, alt ? WM_SYSKEYUP : WM_KEYUP, vk, down | 0xC0000000);
-  Pump();
-  SetKeyboardState(saved);
-}
-
-std::string Focused() {
-  TControl* c = TControl::FromHandle(GetFocus());
-  return c ? c->Name : "<none>";
 }
 
 struct MainWindowKeys : ::testing::Test {
@@ -145,13 +112,13 @@ TEST_F(MainWindowKeys, TabAndShiftTabReachTheTabRowsAndEveryControlInLayoutOrder
   form->flbFiles->SetFocus();
   std::vector<std::string> forward, back;
   for (size_t i = 0; i < order.size(); ++i) {
-    Press(VK_TAB);
-    forward.push_back(Focused());
+    PressKey(VK_TAB);
+    forward.push_back(FocusedName());
   }
   EXPECT_EQ(forward, order);
   for (size_t i = 0; i < order.size(); ++i) {
-    Press(VK_TAB, false, true);
-    back.push_back(Focused());
+    PressKey(VK_TAB, false, true);
+    back.push_back(FocusedName());
   }
   std::vector<std::string> reversed(order.rbegin() + 1, order.rend());
   reversed.push_back(order.back());
@@ -163,22 +130,22 @@ TEST_F(MainWindowKeys, CtrlTabTurnsThePagesAndTheItemTabsAsAClickWould) {
   WriteText(dir + "ShutDown.dat", "C:\\l\\down.bmp\r\n");
   Open();
   form->tcLogos->SetFocus();
-  Press(VK_TAB, true);
+  PressKey(VK_TAB, true);
   EXPECT_EQ(form->tcLogos->TabIndex(), 1);
   EXPECT_EQ(form->tcItem->Tabs(), (std::vector<std::string>{"Start Up", "Shutdown", "Wait"}));
   EXPECT_EQ(form->lbSelected->Items.ToVector(), (std::vector<std::string>{"start.bmp"}));
   EXPECT_EQ(form->flbFiles->Mask(), "*.SYS;*.BMP");
 
   form->lbSelected->SetFocus();  // in the item row: the item tabs turn
-  Press(VK_TAB, true);
+  PressKey(VK_TAB, true);
   EXPECT_EQ(form->tcLogos->TabIndex(), 1);
   EXPECT_EQ(form->tcItem->TabIndex(), 1);
   EXPECT_EQ(form->lbSelected->Items.ToVector(), (std::vector<std::string>{"down.bmp"}));
-  EXPECT_EQ(Focused(), "lbSelected");
+  EXPECT_EQ(FocusedName(), "lbSelected");
 
   form->tcLogos->SetFocus();
-  Press(VK_TAB, true, true);
-  Press(VK_TAB, true, true);  // back past the first page to the last
+  PressKey(VK_TAB, true, true);
+  PressKey(VK_TAB, true, true);  // back past the first page to the last
   EXPECT_EQ(form->tcLogos->TabIndex(), 3);
   EXPECT_EQ(form->tcItem->Tabs(), (std::vector<std::string>{"Normal"}));
   EXPECT_TRUE(form->boxConfigure->Visible);
@@ -194,20 +161,20 @@ TEST_F(MainWindowKeys, AltHMovesBetweenChangeAndHelpAndRunsNeither) {
   ScriptedMessageBoxes boxes;
   Open();
   form->btnOK->SetFocus();
-  Press('H', false, false, true);
-  EXPECT_EQ(Focused(), "btnChange");
-  Press('H', false, false, true);
-  EXPECT_EQ(Focused(), "btnHelp");
-  Press('H', false, false, true);
-  EXPECT_EQ(Focused(), "btnChange");
+  PressKey('H', false, false, true);  // Alt+H
+  EXPECT_EQ(FocusedName(), "btnChange");
+  PressKey('H', false, false, true);  // Alt+H
+  EXPECT_EQ(FocusedName(), "btnHelp");
+  PressKey('H', false, false, true);  // Alt+H
+  EXPECT_EQ(FocusedName(), "btnChange");
   // Change would have saved every list first and, without a runner here, said so in a box.
   EXPECT_TRUE(boxes.Requests.empty());
   for (const char* name : kListFiles) EXPECT_FALSE(Exists(dir + name)) << name;
   EXPECT_TRUE(helpAsked.empty());
 
-  Press('A', false, false, true);  // "&Apply" alone holds it: it is pressed
+  PressKey('A', false, false, true);  // Alt+A: "&Apply" alone holds it: it is pressed
   EXPECT_TRUE(Exists(dir + "WallPaper.dat"));
-  EXPECT_EQ(Focused(), "btnApply");
+  EXPECT_EQ(FocusedName(), "btnApply");
   SetHelpViewer(std::move(old));
 }
 
@@ -235,7 +202,7 @@ TEST_F(MainWindowKeys, InputGivenWhileChangeWaitsForTheRunnerIsDropped) {
          PostMessageA(t.tabs, WM_LBUTTONDOWN, MK_LBUTTON, t.onSounds);
          PostMessageA(t.tabs, WM_LBUTTONUP, 0, t.onSounds);
        }},
-      {"the right arrow pressed on the keyboard", [](const Targets&) { KeyboardPress(VK_RIGHT); }},
+      {"the right arrow pressed on the keyboard", [](const Targets&) { SystemKeyPress(VK_RIGHT); }},
   };
   for (const Case& c : cases) {
     DeleteFileA(log.c_str());
@@ -282,7 +249,7 @@ TEST_F(MainWindowKeys, AfterChangeReportsAMissingRunnerTheFocusGoesOnFromTheDisa
   ScriptedMessageBoxes boxes;
   Open();
   form->btnChange->SetFocus();
-  Press(VK_RETURN);
+  PressKey(VK_RETURN);
   ASSERT_EQ(boxes.Requests.size(), 1u);  // "Quillet.exe does not exist in: ..."
-  EXPECT_EQ(Focused(), "btnHelp");
+  EXPECT_EQ(FocusedName(), "btnHelp");
 }

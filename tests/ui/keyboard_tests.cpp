@@ -20,36 +20,7 @@ public:
   explicit TfmKeys(TComponent* owner) : TForm(owner, "TFMKEYS") { Loaded(); }
 };
 
-// Keyboard messages go to the focused window, or to the active one while none has the focus.
-HWND KeyTarget() {
-  HWND focus = GetFocus();
-  return focus ? focus : GetActiveWindow();
-}
-
-// One key pressed and released with the modifiers held down meanwhile, posted as the system
-// posts it; the message loop translates it into its characters.
-void Press(WORD vk, bool ctrl = false, bool shift = false, bool alt = false) {
-  BYTE state[256], saved[256];
-  GetKeyboardState(saved);
-  memcpy(state, saved, sizeof(state));
-  if (ctrl) state[VK_CONTROL] = state[VK_LCONTROL] = 0x80;
-  if (shift) state[VK_SHIFT] = state[VK_LSHIFT] = 0x80;
-  if (alt) state[VK_MENU] = state[VK_LMENU] = 0x80;
-  SetKeyboardState(state);
-  LPARAM down = 1 | (static_cast<LPARAM>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC)) << 16) | (alt ? 1 << 29 : 0);
-  HWND target = KeyTarget();
-  PostMessageA(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, down);
-  PostMessageA(target, alt ? WM_SYSKEYUP : WM_KEYUP, vk, down | 0xC0000000);
-  Pump();
-  SetKeyboardState(saved);
-}
-
-void AltKey(char letter) { Press(static_cast<WORD>(letter), false, false, true); }
-
-std::string Focused() {
-  TControl* c = TControl::FromHandle(GetFocus());
-  return c ? c->Name : "<none>";
-}
+void AltKey(char letter) { PressKey(static_cast<WORD>(letter), false, false, true); }
 
 struct Keys : ::testing::Test {
   void SetUp() override {
@@ -86,14 +57,14 @@ TEST_F(Keys, TabAndShiftTabReachEveryControlInLayoutOrderTabRowsToo) {
   Get<TEdit>("edtFirst")->SetFocus();
   std::vector<std::string> forward, back;
   for (int i = 0; i < 11; ++i) {
-    Press(VK_TAB);
-    forward.push_back(Focused());
+    PressKey(VK_TAB);
+    forward.push_back(FocusedName());
   }
   EXPECT_EQ(forward, (std::vector<std::string>{"tcOuter", "tcInner", "lbInner", "btnInside", "edtName", "cbCheck",
                                                "btnChange", "btnHelp", "btnZulu", "btnLast", "edtFirst"}));
   for (int i = 0; i < 11; ++i) {
-    Press(VK_TAB, false, true);
-    back.push_back(Focused());
+    PressKey(VK_TAB, false, true);
+    back.push_back(FocusedName());
   }
   EXPECT_EQ(back, (std::vector<std::string>{"btnLast", "btnZulu", "btnHelp", "btnChange", "cbCheck", "edtName",
                                             "btnInside", "lbInner", "tcInner", "tcOuter", "edtFirst"}));
@@ -102,8 +73,8 @@ TEST_F(Keys, TabAndShiftTabReachEveryControlInLayoutOrderTabRowsToo) {
 TEST_F(Keys, AnEditReachedByTabHasItsTextSelected) {
   SetWindowTextA(Get<TEdit>("edtName")->Handle(), "abc");
   Get<TButton>("btnInside")->SetFocus();
-  Press(VK_TAB);
-  ASSERT_EQ(Focused(), "edtName");
+  PressKey(VK_TAB);
+  ASSERT_EQ(FocusedName(), "edtName");
   DWORD from = 0, to = 0;
   SendMessageA(Get<TEdit>("edtName")->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
   EXPECT_EQ(from, 0u);
@@ -119,15 +90,15 @@ TEST_F(Keys, TheFocusedPushButtonShowsAsTheDefaultOneAndElsewhereTheDefaultButto
   };
   Get<TEdit>("edtName")->SetFocus();
   EXPECT_EQ(shownDefault(), (std::vector<std::string>{"btnLast"}));
-  Press(VK_TAB);
-  Press(VK_TAB);
-  ASSERT_EQ(Focused(), "btnChange");
+  PressKey(VK_TAB);
+  PressKey(VK_TAB);
+  ASSERT_EQ(FocusedName(), "btnChange");
   EXPECT_EQ(shownDefault(), (std::vector<std::string>{"btnChange"}));
-  Press(VK_TAB);
+  PressKey(VK_TAB);
   EXPECT_EQ(shownDefault(), (std::vector<std::string>{"btnHelp"}));
-  Press(VK_TAB, false, true);
-  Press(VK_TAB, false, true);
-  ASSERT_EQ(Focused(), "cbCheck");
+  PressKey(VK_TAB, false, true);
+  PressKey(VK_TAB, false, true);
+  ASSERT_EQ(FocusedName(), "cbCheck");
   EXPECT_EQ(shownDefault(), (std::vector<std::string>{"btnLast"}));
 }
 
@@ -140,21 +111,21 @@ TEST_F(Keys, CtrlTabTurnsThePagesOfTheTabRowThatHasOrHoldsTheFocus) {
   inner->OnChange = [&](TObject*) { events.push_back("inner " + std::to_string(inner->TabIndex())); };
 
   outer->SetFocus();
-  Press(VK_TAB, true);
-  Press(VK_TAB, true, true);
-  Press(VK_TAB, true, true);  // from the first page back to the last
-  Press(VK_TAB, true);        // and on to the first again
+  PressKey(VK_TAB, true);
+  PressKey(VK_TAB, true, true);
+  PressKey(VK_TAB, true, true);  // from the first page back to the last
+  PressKey(VK_TAB, true);        // and on to the first again
   EXPECT_EQ(events, (std::vector<std::string>{"changing 0", "change 1", "changing 1", "change 0", "changing 0",
                                               "change 2", "changing 2", "change 0"}));
-  EXPECT_EQ(Focused(), "tcOuter");
+  EXPECT_EQ(FocusedName(), "tcOuter");
 
   events.clear();
   Get<TListBox>("lbInner")->SetFocus();  // inside the inner row: that row turns
-  Press(VK_TAB, true);
+  PressKey(VK_TAB, true);
   Get<TButton>("btnInside")->SetFocus();  // inside the outer row only
-  Press(VK_TAB, true);
+  PressKey(VK_TAB, true);
   EXPECT_EQ(events, (std::vector<std::string>{"inner 1", "changing 0", "change 1"}));
-  EXPECT_EQ(Focused(), "btnInside");
+  EXPECT_EQ(FocusedName(), "btnInside");
 }
 
 TEST_F(Keys, ARefusedPageChangeKeepsThePage) {
@@ -163,15 +134,15 @@ TEST_F(Keys, ARefusedPageChangeKeepsThePage) {
   outer->OnChanging = [](TObject*, bool& allow) { allow = false; };
   outer->OnChange = [&](TObject*) { ++changes; };
   outer->SetFocus();
-  Press(VK_TAB, true);
+  PressKey(VK_TAB, true);
   EXPECT_EQ(outer->TabIndex(), 0);
   EXPECT_EQ(changes, 0);
 }
 
 TEST_F(Keys, CtrlTabOutsideEveryTabRowMovesOnAsTabDoes) {
   Get<TEdit>("edtName")->SetFocus();
-  Press(VK_TAB, true);
-  EXPECT_EQ(Focused(), "cbCheck");
+  PressKey(VK_TAB, true);
+  EXPECT_EQ(FocusedName(), "cbCheck");
   EXPECT_EQ(Get<TTabControl>("tcOuter")->TabIndex(), 0);
 }
 
@@ -181,17 +152,17 @@ TEST_F(Keys, ASharedMnemonicMovesTheFocusToTheNextHolderAndClicksNothing) {
   std::vector<std::string> focus;
   for (int i = 0; i < 3; ++i) {
     AltKey('H');
-    focus.push_back(Focused());
+    focus.push_back(FocusedName());
   }
   EXPECT_EQ(focus, (std::vector<std::string>{"btnChange", "btnHelp", "btnChange"}));
   // Typed without Alt while a button has the focus, the letter is a mnemonic too.
-  Press('H');
-  EXPECT_EQ(Focused(), "btnHelp");
+  PressKey('H');
+  EXPECT_EQ(FocusedName(), "btnHelp");
   EXPECT_TRUE(clicked.empty());
   // An edit takes it as text.
   Get<TEdit>("edtName")->SetFocus();
-  Press('H');
-  EXPECT_EQ(Focused(), "edtName");
+  PressKey('H');
+  EXPECT_EQ(FocusedName(), "edtName");
   EXPECT_EQ(Get<TEdit>("edtName")->Text(), "h");
 }
 
@@ -215,7 +186,7 @@ TEST_F(Keys, AMnemonicHeldByOneControlAloneClicksIt) {
     std::map<std::string, int> expected;
     if (c.clicked) expected[c.clicked] = 1;
     EXPECT_EQ(clicked, expected) << c.key;
-    EXPECT_EQ(Focused(), c.focus) << c.key;
+    EXPECT_EQ(FocusedName(), c.focus) << c.key;
   }
   EXPECT_TRUE(Get<TCheckBox>("cbCheck")->Checked());
 }
@@ -229,13 +200,13 @@ TEST_F(Keys, AfterAMessageBoxTheFocusReturnsToTheControlThatHadIt) {
     MessageDlg("Busy", mtInformation, mbOK, 0);
   };
   Get<TButton>("btnLast")->SetFocus();
-  Press(VK_RETURN);
-  EXPECT_EQ(Focused(), "btnLast");
+  PressKey(VK_RETURN);
+  EXPECT_EQ(FocusedName(), "btnLast");
   // The button disabled itself: the focus goes to the next control in Tab order.
   help->SetFocus();
-  Press(VK_RETURN);
+  PressKey(VK_RETURN);
   EXPECT_EQ(boxes.Requests.size(), 2u);
-  EXPECT_EQ(Focused(), "btnZulu");
+  EXPECT_EQ(FocusedName(), "btnZulu");
 }
 
 TEST_F(Keys, AControlDisabledWhileFocusedHandsTheFocusOnInTabOrder) {
@@ -250,13 +221,13 @@ TEST_F(Keys, AControlDisabledWhileFocusedHandsTheFocusOnInTabOrder) {
   SetActiveWindow(form->Handle());
   Pump();
   DestroyWindow(other);
-  EXPECT_EQ(Focused(), "btnZulu");
+  EXPECT_EQ(FocusedName(), "btnZulu");
   // Tab pressed while no control has the focus.
   Get<TButton>("btnChange")->SetFocus();
   Get<TButton>("btnChange")->SetEnabled(false);
   ASSERT_EQ(GetFocus(), nullptr);
-  Press(VK_TAB);
-  EXPECT_EQ(Focused(), "btnZulu");
+  PressKey(VK_TAB);
+  EXPECT_EQ(FocusedName(), "btnZulu");
 }
 
 TEST_F(Keys, AListBoxRefilledStartsAtItsLeftEdge) {
