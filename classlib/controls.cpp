@@ -1,6 +1,7 @@
 #include "controls.h"
 #include <windowsx.h>
 #include <algorithm>
+#include "forms.h"
 #include "menus.h"
 #include "uiconsts.h"
 
@@ -69,6 +70,7 @@ LRESULT CALLBACK ControlWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl() {
+  if (TForm* form = ParentForm()) form->ControlDestroying(this);
   if (handle_) DestroyWindow(handle_);
   for (TControl* child : controls_) child->parent_ = nullptr;
   if (parent_) {
