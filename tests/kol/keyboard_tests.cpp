@@ -10,95 +10,36 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include "app_com.h"
-#include "mainform.h"
-#include "uitest.h"
+#include "mainwindow_fixture.h"
 
 using namespace uitest;
 
 namespace {
 
-const char kSettings[] = "Software\\Orvanis\\Velmora";
-const char* const kListFiles[] = {"Startup.dat",  "SoundShutDown.dat", "Wait.dat",        "ShutDown.dat",
-                                  "WallPaper.dat", "SoundStartUp.dat", "Saver.dat",       "CursorArrow.dat",
-                                  "CursorWait.dat", "CursorAppStarting.dat"};
 // The stand-in saver, put in the runner's place: it logs every start beside itself and does
 // not end while its hold file lies there.
 const char* const kRunnerFiles[] = {"Quillet.exe", "Quillet.log", "Quillet.hold"};
 
-void SetDesktopValue(const char* name, const std::string& text) {
-  HKEY k;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\desktop", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k,
-                            nullptr),
-            ERROR_SUCCESS);
-  RegSetValueExA(k, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), text.size() + 1);
-  RegCloseKey(k);
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-  FILE* f = fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr) << path;
-  fwrite(text.data(), 1, text.size(), f);
-  fclose(f);
-}
-
-std::vector<std::string> Lines(const std::string& path) {
-  std::vector<std::string> lines;
-  FILE* f = fopen(path.c_str(), "rb");
-  if (!f) return lines;
-  char buf[4096];
-  while (fgets(buf, sizeof(buf), f)) {
-    std::string line = buf;
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    lines.push_back(line);
-  }
-  fclose(f);
-  return lines;
-}
-
-int Starts(const std::string& log) {
+int Starts(const std::string& saver) {
   int n = 0;
-  for (const auto& line : Lines(log)) n += line.rfind("started|", 0) == 0;
+  for (const auto& line : SaverLog(saver)) n += line.rfind("started|", 0) == 0;
   return n;
 }
 
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-std::string HostPath(const char* unixPath) {
-  std::string p = std::string("Z:") + unixPath;
-  for (char& c : p)
-    if (c == '/') c = '\\';
-  return p;
-}
-
-struct MainWindowKeys : ::testing::Test {
+struct MainWindowKeys : MainWindowTest {
   void SetUp() override {
-    dir = GetApplicationDir();
-    SHDeleteKeyA(HKEY_CURRENT_USER, kSettings);
-    Clean();
-    SetDesktopValue("TileWallPaper", "0");
-    SetDesktopValue("WallPaper", "");
-    Application->SetTitle("Pavora");
+    MainWindowTest::SetUp();
+    DeleteUserKey(kSettingsKey);
+    DeleteRunnerFiles();
+    SetUserValue(kDesktopKey, "WallPaper", "");
   }
   void TearDown() override {
-    form.reset();
-    Pump();
-    Clean();
+    MainWindowTest::TearDown();
+    DeleteRunnerFiles();
   }
-  void Clean() {
-    for (const char* name : kListFiles) DeleteFileA((dir + name).c_str());
+  void DeleteRunnerFiles() {
     for (const char* name : kRunnerFiles) DeleteFileA((dir + name).c_str());
   }
-  void Open() {
-    form = std::make_unique<TfmVelmora>(nullptr);
-    // Other test programs' windows may have the activation: the user brings this one back.
-    SetForegroundWindow(form->Handle());
-    SetActiveWindow(form->Handle());
-    Pump();
-    ASSERT_TRUE(form->Active());
-  }
-  std::string dir;
-  std::unique_ptr<TfmVelmora> form;
 };
 
 }  // namespace
@@ -126,8 +67,8 @@ TEST_F(MainWindowKeys, TabAndShiftTabReachTheTabRowsAndEveryControlInLayoutOrder
 }
 
 TEST_F(MainWindowKeys, CtrlTabTurnsThePagesAndTheItemTabsAsAClickWould) {
-  WriteText(dir + "Startup.dat", "C:\\l\\start.bmp\r\n");
-  WriteText(dir + "ShutDown.dat", "C:\\l\\down.bmp\r\n");
+  WriteFileBytes(dir + "Startup.dat", "C:\\l\\start.bmp\r\n");
+  WriteFileBytes(dir + "ShutDown.dat", "C:\\l\\down.bmp\r\n");
   Open();
   form->tcLogos->SetFocus();
   PressKey(VK_TAB, true);
@@ -169,11 +110,11 @@ TEST_F(MainWindowKeys, AltHMovesBetweenChangeAndHelpAndRunsNeither) {
   EXPECT_EQ(FocusedName(), "btnChange");
   // Change would have saved every list first and, without a runner here, said so in a box.
   EXPECT_TRUE(boxes.Requests.empty());
-  for (const char* name : kListFiles) EXPECT_FALSE(Exists(dir + name)) << name;
+  for (const TListEntry& list : ListCatalogue) EXPECT_FALSE(PathExists(dir + list.FileName)) << list.FileName;
   EXPECT_TRUE(helpAsked.empty());
 
   PressKey('A', false, false, true);  // Alt+A: "&Apply" alone holds it: it is pressed
-  EXPECT_TRUE(Exists(dir + "WallPaper.dat"));
+  EXPECT_TRUE(PathExists(dir + "WallPaper.dat"));
   EXPECT_EQ(FocusedName(), "btnApply");
   SetHelpViewer(std::move(old));
 }
@@ -206,7 +147,7 @@ TEST_F(MainWindowKeys, InputGivenWhileChangeWaitsForTheRunnerIsDropped) {
   };
   for (const Case& c : cases) {
     DeleteFileA(log.c_str());
-    WriteText(hold, "x");
+    WriteFileBytes(hold, "x");
     ScriptedMessageBoxes boxes;
     Open();
     ClickTab(form->tcLogos->Handle(), 1);  // the logos, with three item tabs

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <thread>
 #include "appexec.h"
-#include "fixtures.h"
+#include "testfiles.h"
 #include "msgbox.h"
 #include "mvq_utilities.h"
 
