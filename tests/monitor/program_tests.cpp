@@ -123,6 +123,18 @@ TEST_F(Program, LeaksReportedByUnitLineCallerAndContents) {
   EXPECT_EQ(Boxes(), "");
 }
 
+TEST_F(Program, BlockAskedForByInlinedLibraryCodeNamesTheCallingLine) {
+  Prepare("inlined");
+  ASSERT_EQ(Run("PEEKOALIVE PEEKONOMONSHOW leaks"), 0u);
+  std::vector<std::string> r = Report();
+  // The string's buffer: its first 20 bytes, whatever room the library gave it.
+  std::string hex;
+  for (char c : std::string("grown through the li")) hex += Format("%02X ", static_cast<unsigned char>(c));
+  std::regex buffer(Format("leakmemory %8d +[0-9]+    m: %s", Marker("leakmemory.cpp", "@leak-append"), hex.c_str()));
+  EXPECT_EQ(std::count_if(r.begin(), r.end(), [&](auto& l) { return std::regex_match(l, buffer); }), 1)
+      << ReadText(dir + "\\peekotarget.pko");
+}
+
 TEST_F(Program, GuardBytesBehindEachBlock) {
   Prepare("guards");
   ASSERT_EQ(Run("$CA PEEKONOMONSHOW leaks"), 0u);
