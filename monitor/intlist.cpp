@@ -22,6 +22,12 @@ int TIntegerList::Add(int32_t key) {
 }
 
 int TIntegerList::AddObject(int32_t key, TObject* obj) {
+  // Appending to an unsorted list with room is all a map's load does, a hundred thousand times.
+  if (!Sorted && Count < Capacity) {
+    List[Count].Key = key;
+    List[Count].Object = obj;
+    return Count++;
+  }
   int index = Add(key);
   PutObject(index, obj);
   return index;
@@ -60,7 +66,11 @@ void TIntegerList::SetSorted(bool value) {
 }
 
 void TIntegerList::Sort() {
-  if (!Sorted && Count > 1) QuickSort(0, Count - 1);
+  if (Sorted || Count <= 1) return;
+  // Lists often come in key order already (a map's line table does): one look saves the sort.
+  int i = 1;
+  while (i < Count && List[i - 1].Key <= List[i].Key) ++i;
+  if (i < Count) QuickSort(0, Count - 1);
 }
 
 void TIntegerList::InsertItem(int index, int32_t key) {

@@ -27,6 +27,8 @@ public:
   void SetSorted(bool value);
   void Sort();
   int GetCapacity() const { return Capacity; }
+  // Room for n items at once, for a caller that knows how many will come (never fewer than Count).
+  void SetCapacity(int32_t n);
 
   uint8_t Duplicates = dupIgnore;
 
@@ -42,7 +44,6 @@ private:
 
   void InsertItem(int index, int32_t key);
   void Grow();
-  void SetCapacity(int32_t n);
   void QuickSort(int l, int r);
   void ExchangeItems(int i, int j);
   [[noreturn]] void Error(const char* msg, int data);

@@ -10,6 +10,11 @@ inline constexpr const char* MapNotDetailed = "Map File must be DETAILED";
 inline constexpr const char* MapOutOfDate = "Map File out of date: re-build";
 inline constexpr const char* MapCorrupt = "Map File corrupt";
 inline constexpr const char* MapCorruptAtLine = "Map File corrupt at line \"%s\"";
+// The map's lines the reader looks for (not shown)
+inline constexpr const char* MapSegmentMark = ".text";
+inline constexpr const char* MapPublicsMark = "Publics by Value";
+inline constexpr const char* MapMarkerName = "TextStart";
+inline constexpr const char* MapSectionMark = "Line numbers";
 
 inline constexpr const char* CannotAllocate =
     "Peeko cannot allocate enough memory to operate. Try setting PEEKONUM to a smaller value.";

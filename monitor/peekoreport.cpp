@@ -208,10 +208,10 @@ void BuildReport(std::vector<std::string>& lines) {
     const TMapObj* place = LineOfOffset(blocks.Get(i));
     if (!place) continue;
     auto* rep = static_cast<TRepObj*>(blocks.GetObject(i));
-    lines.push_back(Format("%-8s %8d %10d   %-s", place->UnitName.c_str(), place->Line, rep->Size, rep->Contents.c_str()));
+    lines.push_back(Format("%-8s %8d %10d   %-s", place->UnitName, place->Line, rep->Size, rep->Contents.c_str()));
     for (int k = 0; k < 4 && rep->Callers[k] != 0; ++k) {
       const TMapObj* caller = LineOfOffset(rep->Callers[k]);
-      if (caller) lines.push_back(Format("%*s%-8s %8d", k + 1, "", caller->UnitName.c_str(), caller->Line));
+      if (caller) lines.push_back(Format("%*s%-8s %8d", k + 1, "", caller->UnitName, caller->Line));
     }
     lines.push_back("");
   }

@@ -66,7 +66,7 @@ protected:
   }
   static std::string Place(int32_t offset) {
     const TMapObj* o = LineOfOffset(offset);
-    return o ? o->UnitName + ":" + std::to_string(o->Line) : "-";
+    return o ? std::string(o->UnitName) + ":" + std::to_string(o->Line) : "-";
   }
   std::string dir;
 };

@@ -160,7 +160,7 @@ TEST_F(Program, OverrunFoundOnFreeNamesItsPlaceAndEndsTheReport) {
   ASSERT_EQ(ReadMapFile(), "");
   const TMapObj* place = LineOfOffset(static_cast<int32_t>(address - 0x401000));
   ASSERT_NE(place, nullptr);
-  EXPECT_EQ(place->UnitName, "leakobjects");
+  EXPECT_STREQ(place->UnitName, "leakobjects");
   EXPECT_EQ(place->Line, Marker("leakobjects.cpp", "@overrun"));
   FreeLineMap();
   delete Peeko::UnitMap;
