@@ -21,17 +21,6 @@ int TIntegerList::Add(int32_t key) {
   return index;
 }
 
-int TIntegerList::AddObject(int32_t key, TObject* obj) {
-  // Appending to an unsorted list with room is all a map's load does, a hundred thousand times.
-  if (!Sorted && Count < Capacity) {
-    List[Count].Key = key;
-    List[Count].Object = obj;
-    return Count++;
-  }
-  int index = Add(key);
-  PutObject(index, obj);
-  return index;
-}
 
 void TIntegerList::Delete(int index) {
   if (index < 0 || index >= Count) Error(PeekoText::ListIndexError, index);

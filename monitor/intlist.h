@@ -16,7 +16,17 @@ public:
   ~TIntegerList() override;
 
   int Add(int32_t key);
-  virtual int AddObject(int32_t key, TObject* obj);
+  virtual int AddObject(int32_t key, TObject* obj) {
+    // Appending to an unsorted list with room is all a map's load does, a hundred thousand times.
+    if (!Sorted && Count < Capacity) {
+      List[Count].Key = key;
+      List[Count].Object = obj;
+      return Count++;
+    }
+    int index = Add(key);
+    PutObject(index, obj);
+    return index;
+  }
   void Delete(int index);
   bool Find(int32_t key, int& index) const;
   int32_t Get(int index) const { return List[index].Key; }

@@ -21,6 +21,13 @@ std::string FullPath(const std::string& path) {
   return n > 0 && n < sizeof buf ? std::string(buf, n) : path;
 }
 
+// A path from a drive's root or a share's: nothing to make full.
+bool IsFullPath(std::string_view path) {
+  return (path.size() >= 3 && path[1] == ':' && path[2] == '\\' &&
+          ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'))) ||
+         path.substr(0, 2) == "\\\\";
+}
+
 // Columns count from 1; a field past the end of the line is cut short or empty.
 std::string_view Columns(std::string_view s, size_t from, size_t count) {
   return from - 1 < s.size() ? s.substr(from - 1, count) : std::string_view();
@@ -38,6 +45,19 @@ constexpr auto HexDigitValues = [] {
 // Leading blanks, then hexadecimal digits to the field's end (at most eight): a number; anything
 // else is none.
 inline __attribute__((always_inline)) bool ReadHex(std::string_view field, uint32_t& value) {
+  if (field.size() == 8) {
+    // The map's own form, eight digits: a loop of fixed length, which the compiler unrolls.
+    uint32_t v = 0, seen = 0;
+    for (size_t i = 0; i < 8; ++i) {
+      uint32_t d = HexDigitValues[static_cast<unsigned char>(field[i])];
+      seen |= d;
+      v = v << 4 | (d & 15u);
+    }
+    if ((seen & 0xF0) == 0) {
+      value = v;
+      return true;
+    }
+  }
   size_t i = 0;
   while (i < field.size() && field[i] == ' ') ++i;
   if (i == field.size() || field.size() - i > 8) return false;
@@ -62,11 +82,15 @@ inline __attribute__((always_inline)) uint32_t HexOrZero(std::string_view field)
 const char* FindLineFeed(const char* p, const char* end) {
   for (; p < end && (reinterpret_cast<uintptr_t>(p) & 3) != 0; ++p)
     if (*p == '\n') return p;
-  for (; end - p >= 4; p += 4) {
-    uint32_t word;
-    std::memcpy(&word, p, 4);
-    uint32_t x = word ^ 0x0A0A0A0Au;  // a zero byte where the LF is
-    if (((x - 0x01010101u) & ~x & 0x80808080u) != 0) break;
+  // A zero byte of x = word ^ 0x0A0A0A0A is where an LF is; two words a round.
+  auto hasLineFeed = [](uint32_t word) {
+    uint32_t x = word ^ 0x0A0A0A0Au;
+    return ((x - 0x01010101u) & ~x & 0x80808080u) != 0;
+  };
+  for (; end - p >= 8; p += 8) {
+    uint32_t w[2];
+    std::memcpy(w, p, 8);
+    if (hasLineFeed(w[0]) || hasLineFeed(w[1])) break;
   }
   for (; p < end; ++p)
     if (*p == '\n') return p;
@@ -130,23 +154,29 @@ private:
   size_t Size = 0, Pos = 0;
 };
 
-// The map's entries, in slabs of 4095 taken from the memory manager, with a list of returned
-// entries; when the last entry goes, the slabs go back.
+// The map's entries, in slabs taken from the memory manager (one for the whole map when its size
+// is told beforehand, else 4095 at a time), with a list of returned entries; when the last entry
+// goes, the slabs go back.
 class TMapObjPool {
 public:
+  // Room for n more entries in one slab.
+  void Reserve(size_t n) {
+    if (Slabs && Slabs->Count - Used >= n) return;
+    if (n > (SIZE_MAX - sizeof(TSlab)) / sizeof(TSlot)) throw std::bad_alloc();
+    auto* slab = static_cast<TSlab*>(GetMem(sizeof(TSlab) + n * sizeof(TSlot)));
+    slab->Next = Slabs;
+    slab->Count = n;
+    Slabs = slab;
+    Used = 0;
+  }
   void* Take() {
     void* p;
     if (Returned) {
       p = Returned;
       Returned = Returned->Next;
     } else {
-      if (!Slabs || Used == SlotsPerSlab) {
-        auto* slab = static_cast<TSlab*>(GetMem(sizeof(TSlab)));
-        slab->Next = Slabs;
-        Slabs = slab;
-        Used = 0;
-      }
-      p = &Slabs->Slots[Used++];
+      if (!Slabs || Used == Slabs->Count) Reserve(4095);
+      p = &Slabs->Slots()[Used++];
     }
     ++Live;
     return p;
@@ -172,10 +202,10 @@ private:
     TSlot* Next;
     alignas(TMapObj) unsigned char Bytes[sizeof(TMapObj)];
   };
-  static constexpr size_t SlotsPerSlab = 4095;
-  struct TSlab {
+  struct alignas(TSlot) TSlab {
     TSlab* Next;
-    TSlot Slots[SlotsPerSlab];
+    size_t Count;
+    TSlot* Slots() { return reinterpret_cast<TSlot*>(this + 1); }
   };
   TSlab* Slabs = nullptr;
   TSlot* Returned = nullptr;
@@ -293,8 +323,11 @@ std::string ReadMapFile() {
         g_unitNames.emplace_back(unitName);
         const char* unit = g_unitNames.back().c_str();
         // An entry takes 20 columns: room for every entry of the rest of the file, at once.
-        if (LineMap->GetCapacity() - LineMap->GetCount() < static_cast<int>(map.Left() / 20))
-          LineMap->SetCapacity(LineMap->GetCount() + static_cast<int>(map.Left() / 20) + 1);
+        int room = static_cast<int>(map.Left() / 20) + 1;
+        if (LineMap->GetCapacity() - LineMap->GetCount() < room) {
+          LineMap->SetCapacity(LineMap->GetCount() + room);
+          g_mapObjPool.Reserve(static_cast<size_t>(room));
+        }
         if (!map.Eof()) line = map.ReadLine();
         while (!map.Eof()) {
           line = map.ReadLine();
@@ -309,7 +342,8 @@ std::string ReadMapFile() {
               HighAddress += CodeBase;
               first = false;
             }
-            LineMap->AddObject(offset, new TMapObj(unit, number));
+            // The line map is a TIntegerList itself: its own AddObject, without the indirect call.
+            LineMap->TIntegerList::AddObject(offset, new TMapObj(unit, number));
           }
         }
         if (LineMap->GetCount() > 0)
@@ -328,16 +362,20 @@ std::string ReadMapFile() {
   } catch (...) {
     return Format(PeekoText::MapCorruptAtLine, failedLine.c_str());
   }
-  // Source paths are made full against the folder of the last unit's source file.
-  if (!UnitMap->empty()) {
+  // Source paths are made full against the folder of the last unit's source file; a path that is
+  // full already stays as it is (the map writer writes only such), and then nothing is asked of
+  // the system.
+  auto source = [](const std::string& entry) { return std::string_view(entry).substr(entry.find('=') + 1); };
+  if (std::any_of(UnitMap->begin(), UnitMap->end(), [&](const std::string& e) {
+        std::string_view s = source(e);
+        return !s.empty() && !IsFullPath(s);
+      })) {
     char saved[MAX_PATH * 2];
     DWORD n = GetCurrentDirectoryA(sizeof saved, saved);
-    const std::string& last = UnitMap->back();
-    SetCurrentDirectoryA(ExtractFilePath(last.substr(last.find('=') + 1)).c_str());
+    SetCurrentDirectoryA(ExtractFilePath(std::string(source(UnitMap->back()))).c_str());
     for (std::string& entry : *UnitMap) {
-      size_t eq = entry.find('=');
-      std::string source = entry.substr(eq + 1);
-      if (!source.empty()) entry = entry.substr(0, eq + 1) + FullPath(source);
+      std::string_view s = source(entry);
+      if (!s.empty() && !IsFullPath(s)) entry = entry.substr(0, entry.size() - s.size()) + FullPath(std::string(s));
     }
     if (n > 0 && n < sizeof saved) SetCurrentDirectoryA(saved);
   }
