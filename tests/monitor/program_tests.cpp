@@ -196,6 +196,14 @@ TEST_F(Program, DevEnvironmentRunningNeedsTheMap) {
   CloseHandle(builder);
 }
 
+// The program's own map with another code length on its segment line (columns 16 to 23).
+std::string WithCodeLength(const char* length) {
+  std::string map = ReadText(TargetMap);
+  size_t text = map.find(".text");
+  size_t line = map.rfind('\n', text) + 1;
+  return map.replace(line + 15, 8, length);
+}
+
 TEST_F(Program, BadMapsEndTheProgramAtItsStart) {
   struct {
     const char* name;
@@ -205,6 +213,9 @@ TEST_F(Program, BadMapsEndTheProgramAtItsStart) {
   } cases[] = {
       {"corrupt", "no map at all\r\n", 0, "Peeko Error|Map File corrupt\n"},
       {"stale", "", -36000000000LL, "Peeko Error|Map File out of date: re-build\n"},
+      {"no code length", WithCodeLength("00000000"), 0, "Peeko Error|Map File corrupt\n"},
+      {"code length not hexadecimal", WithCodeLength("0004X000"), 0, "Peeko Error|Map File corrupt\n"},
+      {"code beyond the program", WithCodeLength("7FFF0000"), 0, "Peeko Error|Map File corrupt\n"},
   };
   for (auto& c : cases) {
     Prepare(c.name, c.map.empty());
