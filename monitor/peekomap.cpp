@@ -256,16 +256,16 @@ std::string FindMapFile() {
   DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
   ModuleFileName = FullPath(std::string(exe, n < sizeof exe ? n : 0));
   if (!MapFileName.empty()) {
-    MapFileName = ExtractFilePath(ModuleFileName) + ChangeFileExt(ExtractFileName(MapFileName), ".map");
-    ModuleFileName = ChangeFileExt(MapFileName, ".dll");
+    MapFileName = ExtractFilePath(ModuleFileName) + ChangeFileExt(ExtractFileName(MapFileName), PeekoText::MapExtension);
+    ModuleFileName = ChangeFileExt(MapFileName, PeekoText::LibraryExtension);
   } else {
-    MapFileName = ChangeFileExt(ModuleFileName, ".map");
+    MapFileName = ChangeFileExt(ModuleFileName, PeekoText::MapExtension);
   }
   DWORD attr = GetFileAttributesA(MapFileName.c_str());
   if (attr == INVALID_FILE_ATTRIBUTES || (attr & FILE_ATTRIBUTE_DIRECTORY)) return PeekoText::MapNotDetailed;
   if (FileAgeBucket(MapFileName) != FileAgeBucket(ModuleFileName)) return PeekoText::MapOutOfDate;
   MapReady = true;
-  ReportFileName = ChangeFileExt(MapFileName, ".pko");
+  ReportFileName = ChangeFileExt(MapFileName, PeekoText::ReportExtension);
   return std::string();
 }
 
