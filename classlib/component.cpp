@@ -47,7 +47,7 @@ bool TComponent::SetProperty(const std::string& name, const FormValue& v) {
 }
 
 void RaiseBadReference(const std::string& property, const std::string& name) {
-  throw EFormValueError(Format(SFaultNoComponent, name.c_str()), property);
+  throw EFormValueError(Format(UiText::FaultNoComponent, name.c_str()), property);
 }
 
 void RegisterComponentClass(const std::string& className, TComponentFactory factory) {

@@ -1,6 +1,7 @@
 #include "controls.h"
 #include <windowsx.h>
 #include <algorithm>
+#include "forms.h"
 #include "menus.h"
 #include "uiconsts.h"
 
@@ -69,6 +70,7 @@ LRESULT CALLBACK ControlWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl() {
+  if (TForm* form = ParentForm()) form->ControlDestroying(this);
   if (handle_) DestroyWindow(handle_);
   for (TControl* child : controls_) child->parent_ = nullptr;
   if (parent_) {
@@ -211,7 +213,7 @@ void TControl::CreateWnd() {
   HMENU id = (p.Style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)) : nullptr;
   HWND wnd = CreateWindowExA(p.ExStyle, p.ClassName.c_str(), caption_.c_str(), p.Style, left_, top_,
                              width_, height_, ParentHandle(), id, GetModuleHandleA(nullptr), this);
-  if (!wnd) throw Exception(Format(SWindowCreateFailed, Name.c_str()));
+  if (!wnd) throw Exception(Format(UiText::WindowCreateFailed, Name.c_str()));
   if (FromHandle(wnd) != this) {
     auto old = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlWindowProc)));

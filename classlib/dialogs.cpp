@@ -1,7 +1,7 @@
 #include "dialogs.h"
 #include <windows.h>
 #include "msgbox.h"
-#include "rtlconsts.h"
+#include "uiconsts.h"
 #include "sysutils.h"
 
 namespace {
@@ -52,10 +52,10 @@ TModalResult MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons
   r.HelpContext = helpContext;
   r.Style = ButtonStyle(buttons);
   switch (type) {
-    case mtWarning: r.Caption = SMsgDlgWarning; r.Style |= MB_ICONWARNING; break;
-    case mtError: r.Caption = SMsgDlgError; r.Style |= MB_ICONERROR; break;
-    case mtInformation: r.Caption = SMsgDlgInformation; r.Style |= MB_ICONINFORMATION; break;
-    case mtConfirmation: r.Caption = SMsgDlgConfirm; r.Style |= MB_ICONQUESTION; break;
+    case mtWarning: r.Caption = UiText::MsgDlgWarning; r.Style |= MB_ICONWARNING; break;
+    case mtError: r.Caption = UiText::MsgDlgError; r.Style |= MB_ICONERROR; break;
+    case mtInformation: r.Caption = UiText::MsgDlgInformation; r.Style |= MB_ICONINFORMATION; break;
+    case mtConfirmation: r.Caption = UiText::MsgDlgConfirm; r.Style |= MB_ICONQUESTION; break;
     default: r.Caption = GetApplicationTitle(); break;
   }
   return ResultOf(ShowMessageBox(r));

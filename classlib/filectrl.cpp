@@ -2,6 +2,7 @@
 #include <shlwapi.h>
 #include <algorithm>
 #include "eventrules.h"
+#include "uiconsts.h"
 
 namespace {
 std::string NormalDirectory(const std::string& dir) {
@@ -243,7 +244,7 @@ void TDriveComboBox::AfterCreate() {
       char label[MAX_PATH] = {};
       UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS);
       if (GetVolumeInformationA(root.c_str(), label, MAX_PATH, nullptr, nullptr, nullptr, nullptr, 0) && label[0])
-        text += std::string(" [") + label + "]";
+        text = Format(UiText::DriveWithLabel, text.c_str(), label);
       SetErrorMode(oldMode);
     }
     Items.Add(text);

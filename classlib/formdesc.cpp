@@ -13,16 +13,16 @@ std::string Shown(const FormValue& v) {
 }
 }  // namespace
 
-void FormValue::RaiseInvalid() const { throw EFormValueError(Format(SFaultInvalidValue, Shown(*this).c_str())); }
+void FormValue::RaiseInvalid() const { throw EFormValueError(Format(UiText::FaultInvalidValue, Shown(*this).c_str())); }
 
 void FormValue::RaiseNotAnEvent() const {
   if (kind != Handler) RaiseInvalid();
-  throw EFormValueError(Format(SFaultHandlerKind, text.c_str()));
+  throw EFormValueError(Format(UiText::FaultHandlerKind, text.c_str()));
 }
 
 int FormValue::AsInt() const {
   if (kind != Number) RaiseInvalid();
-  if (number < INT_MIN || number > INT_MAX) throw EFormValueError(Format(SFaultNumberRange, text.c_str()));
+  if (number < INT_MIN || number > INT_MAX) throw EFormValueError(Format(UiText::FaultNumberRange, text.c_str()));
   return static_cast<int>(number);
 }
 
@@ -68,7 +68,7 @@ int FormNode::LineOf(const std::string& property) const {
 }
 
 std::string FormDescFault(const std::string& form, int line, const std::string& where, const std::string& fault) {
-  return Format(SFormDescFault, form.c_str(), line, where.c_str(), fault.c_str());
+  return Format(UiText::FormDescFault, form.c_str(), line, where.c_str(), fault.c_str());
 }
 
 namespace {
@@ -81,7 +81,7 @@ public:
     SkipSpace();
     auto node = ParseObject();
     SkipSpace();
-    if (pos_ < s_.size()) Fail(SFaultTextAfterEnd);
+    if (pos_ < s_.size()) Fail(UiText::FaultTextAfterEnd);
     return node;
   }
 
@@ -111,13 +111,13 @@ private:
     SkipSpace();
     size_t start = pos_;
     while (pos_ < s_.size() && IsWordChar(s_[pos_])) ++pos_;
-    if (start == pos_) Fail(SFaultNameExpected);
+    if (start == pos_) Fail(UiText::FaultNameExpected);
     return s_.substr(start, pos_ - start);
   }
 
   void Expect(char c) {
     SkipSpace();
-    if (pos_ >= s_.size() || s_[pos_] != c) Fail(Format(SFaultCharExpected, c));
+    if (pos_ >= s_.size() || s_[pos_] != c) Fail(Format(UiText::FaultCharExpected, c));
     ++pos_;
   }
 
@@ -125,7 +125,7 @@ private:
     Expect('"');
     std::string out;
     for (;;) {
-      if (pos_ >= s_.size() || s_[pos_] == '\n') Fail(SFaultUnterminatedText);
+      if (pos_ >= s_.size() || s_[pos_] == '\n') Fail(UiText::FaultUnterminatedText);
       char c = s_[pos_++];
       if (c == '"') {
         if (pos_ < s_.size() && s_[pos_] == '"') { out += '"'; ++pos_; continue; }
@@ -139,7 +139,7 @@ private:
   void Number(FormValue& v) {
     size_t start = pos_;
     if (s_[pos_] == '-') ++pos_;
-    if (pos_ >= s_.size() || !IsDigit(s_[pos_])) Fail(SFaultNumberExpected);
+    if (pos_ >= s_.size() || !IsDigit(s_[pos_])) Fail(UiText::FaultNumberExpected);
     long long n = 0;
     bool huge = false;
     while (pos_ < s_.size() && IsDigit(s_[pos_])) {
@@ -155,7 +155,7 @@ private:
   FormValue Value() {
     SkipSpace();
     FormValue v;
-    if (pos_ >= s_.size()) Fail(SFaultValueExpected);
+    if (pos_ >= s_.size()) Fail(UiText::FaultValueExpected);
     char c = s_[pos_];
     if (c == '"') {
       v.kind = FormValue::Text;
@@ -178,7 +178,7 @@ private:
   }
 
   std::unique_ptr<FormNode> ParseObject() {
-    if (Word() != "object") Fail(SFaultObjectExpected);
+    if (Word() != "object") Fail(UiText::FaultObjectExpected);
     auto node = std::make_unique<FormNode>();
     node->line = line_;
     node->name = Word();
@@ -227,7 +227,7 @@ std::unique_ptr<FormNode> ParseFormDescription(const std::string& text, const st
 std::string LoadFormResource(const std::string& resourceName) {
   HMODULE module = GetModuleHandleA(nullptr);
   HRSRC res = FindResourceA(module, resourceName.c_str(), MAKEINTRESOURCEA(10) /* RT_RCDATA */);
-  if (!res) throw EFormDescError(Format(SFormResourceMissing, resourceName.c_str()));
+  if (!res) throw EFormDescError(Format(UiText::FormResourceMissing, resourceName.c_str()));
   HGLOBAL data = LoadResource(module, res);
   const char* bytes = static_cast<const char*>(LockResource(data));
   return std::string(bytes, SizeofResource(module, res));

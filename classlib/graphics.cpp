@@ -1,5 +1,6 @@
 #include "graphics.h"
 #include "rtlconsts.h"
+#include "uiconsts.h"
 #include <algorithm>
 #include <cctype>
 #include <csetjmp>
@@ -11,7 +12,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-EJPEG::EJPEG(int code) : Exception(Format(SJPEGError, code)), ErrorCode(code) {}
+EJPEG::EJPEG(int code) : Exception(Format(UiText::JPEGError, code)), ErrorCode(code) {}
 
 namespace {
 
@@ -46,13 +47,13 @@ uint32_t Get32(const uint8_t* p) {
          (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
-[[noreturn]] void InvalidBitmap() { throw EInvalidGraphic(SInvalidBitmap); }
+[[noreturn]] void InvalidBitmap() { throw EInvalidGraphic(UiText::InvalidBitmap); }
 
 // Reads a whole file; files larger than any acceptable bitmap are refused unread.
 std::vector<uint8_t> ReadWholeFile(const std::string& fileName) {
   HANDLE h = CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) throw EFOpenError(Format(SFOpenError, fileName.c_str()));
+  if (h == INVALID_HANDLE_VALUE) throw EFOpenError(Format(RtlText::FOpenError, fileName.c_str()));
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(h, &size) || static_cast<uint64_t>(size.QuadPart) > 2 * MaxPictureBytes) {
     CloseHandle(h);
@@ -63,7 +64,7 @@ std::vector<uint8_t> ReadWholeFile(const std::string& fileName) {
     data.resize(static_cast<size_t>(size.QuadPart));
   } catch (const std::bad_alloc&) {
     CloseHandle(h);
-    throw EInvalidGraphic(SPictureOutOfMemory);
+    throw EInvalidGraphic(UiText::PictureOutOfMemory);
   }
   size_t done = 0;
   while (done < data.size()) {
@@ -109,7 +110,7 @@ void TBitmap::SetSize(int width, int height) {
     return;
   }
   if (!SizeAllowed(width, height)) InvalidBitmap();
-  if (!TryAllocate(width, height)) throw EInvalidGraphic(SPictureOutOfMemory);
+  if (!TryAllocate(width, height)) throw EInvalidGraphic(UiText::PictureOutOfMemory);
 }
 
 void TBitmap::Swap(TBitmap& other) noexcept {
@@ -251,12 +252,12 @@ void TBitmap::LoadFromBytes(const std::vector<uint8_t>& file) {
 
   const int w = static_cast<int>(width), hgt = static_cast<int>(height);
   TBitmap result;
-  if (!result.TryAllocate(w, hgt)) throw EInvalidGraphic(SPictureOutOfMemory);
+  if (!result.TryAllocate(w, hgt)) throw EInvalidGraphic(UiText::PictureOutOfMemory);
   BITMAPINFO target{};
   target.bmiHeader = Header24(w, hgt);
   void* sectionBits = nullptr;
   HBITMAP section = CreateDIBSection(nullptr, &target, DIB_RGB_COLORS, &sectionBits, nullptr, 0);
-  if (!section) throw EInvalidGraphic(SPictureOutOfMemory);
+  if (!section) throw EInvalidGraphic(UiText::PictureOutOfMemory);
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(dc, section);
   int lines = SetDIBitsToDevice(dc, 0, 0, w, hgt, 0, 0, 0, hgt, p + pixelPos,
@@ -280,7 +281,7 @@ void TBitmap::SaveToFile(const std::string& fileName) const {
 
   HANDLE h = CreateFileA(fileName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) throw EFCreateError(Format(SFCreateError, fileName.c_str()));
+  if (h == INVALID_HANDLE_VALUE) throw EFCreateError(Format(RtlText::FCreateError, fileName.c_str()));
   auto put = [&](const void* data, size_t n) {
     const uint8_t* q = static_cast<const uint8_t*>(data);
     while (n > 0) {
@@ -293,7 +294,7 @@ void TBitmap::SaveToFile(const std::string& fileName) const {
   };
   bool ok = put(&file, sizeof(file)) && put(&info, sizeof(info)) && put(bits_.data(), bits_.size());
   ok = CloseHandle(h) && ok;
-  if (!ok) throw EWriteError(SWriteError);
+  if (!ok) throw EWriteError(RtlText::WriteError);
 }
 
 // ---- TJPEGImage ----
@@ -347,7 +348,7 @@ struct JpegDecoder {
 
 void TJPEGImage::LoadFromFile(const std::string& fileName) {
   FILE* file = std::fopen(fileName.c_str(), "rb");
-  if (!file) throw EFOpenError(Format(SFOpenError, fileName.c_str()));
+  if (!file) throw EFOpenError(Format(RtlText::FOpenError, fileName.c_str()));
   TBitmap decoded;
   int code = JpegDecoder::Decode(file, decoded);
   std::fclose(file);
@@ -365,7 +366,7 @@ void TPicture::LoadFromFile(const std::string& fileName) {
   else if (ext == "jpg" || ext == "jpeg")
     graphic = std::make_unique<TJPEGImage>();
   else
-    throw EInvalidGraphic(Format(SUnknownExtension, ext.c_str()));
+    throw EInvalidGraphic(Format(UiText::UnknownExtension, ext.c_str()));
   graphic->LoadFromFile(fileName);
   graphic_ = std::move(graphic);
 }

@@ -10,13 +10,6 @@
 #include "stringlist.h"
 #include "sysutils.h"
 
-// The picture layer's own error texts (the file errors are the class library's own:
-// EFOpenError "Cannot open file %s", EFCreateError "Cannot create file %s", EWriteError).
-inline constexpr const char SJPEGError[] = "JPEG error #%d";
-inline constexpr const char SInvalidBitmap[] = "Bitmap image is not valid";
-inline constexpr const char SUnknownExtension[] = "Unknown picture file extension (.%s)";
-inline constexpr const char SPictureOutOfMemory[] = "Out of memory while creating bitmap";
-
 class EInvalidGraphic : public Exception {
 public:
   using Exception::Exception;

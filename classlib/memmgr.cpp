@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 #include <windows.h>
+#include "rtlconsts.h"
 #include "sysutils.h"
 
 // A hook finds the code that asked for memory in the frame of the routine that called it, so
@@ -68,7 +69,7 @@ RTL_CORE void FreeMem(void* p) {
   void (*before)() = g_pending;
   int r = g_manager.FreeMem(p);
   RaiseNewError(before);
-  if (r != 0) throw Exception("Invalid pointer operation");
+  if (r != 0) throw Exception(RtlText::InvalidPointer);
 }
 
 RTL_CORE void ReallocMem(void*& p, size_t size) {

@@ -1,37 +1,50 @@
 #include "menus.h"
 #include <cctype>
+#include <cstring>
 #include "formdesc.h"
+#include "uiconsts.h"
 
 namespace {
-struct KeyName {
-  const char* name;
-  unsigned key;
-};
-const KeyName kKeyNames[] = {
-    {"BkSp", VK_BACK}, {"Tab", VK_TAB},     {"Enter", VK_RETURN}, {"Esc", VK_ESCAPE},
-    {"Space", VK_SPACE}, {"PgUp", VK_PRIOR}, {"PgDn", VK_NEXT},   {"End", VK_END},
-    {"Home", VK_HOME},  {"Left", VK_LEFT},  {"Up", VK_UP},       {"Right", VK_RIGHT},
-    {"Down", VK_DOWN},  {"Ins", VK_INSERT}, {"Del", VK_DELETE},
-};
 TPopupMenu* g_tracking = nullptr;
+}  // namespace
+
+namespace {
+// Takes the modifier's text off the front of rest.
+bool TakePrefix(std::string& rest, const char* prefix) {
+  size_t n = std::strlen(prefix);
+  if (_strnicmp(rest.c_str(), prefix, n) != 0) return false;
+  rest.erase(0, n);
+  return true;
+}
+
+// "F1" to "F24" (either case): the function key's number, else 0.
+int FunctionKeyNumber(const std::string& text) {
+  if (text.size() < 2 || text.size() > 3 || std::toupper(static_cast<unsigned char>(text[0])) != 'F') return 0;
+  int n = 0;
+  for (size_t i = 1; i < text.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return 0;
+    n = n * 10 + (text[i] - '0');
+  }
+  return n >= 1 && n <= 24 ? n : 0;
+}
 }  // namespace
 
 TShortCut TextToShortCut(const std::string& text) {
   TShortCut flags = 0;
   std::string rest = text;
   for (;;) {
-    if (_strnicmp(rest.c_str(), "Ctrl+", 5) == 0) { flags |= scCtrl; rest = rest.substr(5); }
-    else if (_strnicmp(rest.c_str(), "Shift+", 6) == 0) { flags |= scShift; rest = rest.substr(6); }
-    else if (_strnicmp(rest.c_str(), "Alt+", 4) == 0) { flags |= scAlt; rest = rest.substr(4); }
+    if (TakePrefix(rest, UiText::ShortCutCtrl)) flags |= scCtrl;
+    else if (TakePrefix(rest, UiText::ShortCutShift)) flags |= scShift;
+    else if (TakePrefix(rest, UiText::ShortCutAlt)) flags |= scAlt;
     else break;
   }
   unsigned key = 0;
   if (rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest[0])))
     key = static_cast<unsigned>(std::toupper(static_cast<unsigned char>(rest[0])));
-  else if (rest.size() >= 2 && (rest[0] == 'F' || rest[0] == 'f') && std::isdigit(static_cast<unsigned char>(rest[1])))
-    key = VK_F1 + std::stoi(rest.substr(1)) - 1;
+  else if (int function = FunctionKeyNumber(rest))
+    key = VK_F1 + function - 1;
   else
-    for (const auto& k : kKeyNames)
+    for (const auto& k : UiText::KeyNames)
       if (_stricmp(rest.c_str(), k.name) == 0) key = k.key;
   return key ? (key | flags) : 0;
 }
@@ -39,14 +52,14 @@ TShortCut TextToShortCut(const std::string& text) {
 std::string ShortCutToText(TShortCut sc) {
   if (!sc) return "";
   std::string s;
-  if (sc & scShift) s += "Shift+";
-  if (sc & scCtrl) s += "Ctrl+";
-  if (sc & scAlt) s += "Alt+";
+  if (sc & scShift) s += UiText::ShortCutShift;
+  if (sc & scCtrl) s += UiText::ShortCutCtrl;
+  if (sc & scAlt) s += UiText::ShortCutAlt;
   unsigned key = sc & 0xFF;
   if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) s += static_cast<char>(key);
-  else if (key >= VK_F1 && key <= VK_F24) s += "F" + std::to_string(key - VK_F1 + 1);
+  else if (key >= VK_F1 && key <= VK_F24) s += Format(UiText::ShortCutFunctionKey, static_cast<int>(key - VK_F1 + 1));
   else
-    for (const auto& k : kKeyNames)
+    for (const auto& k : UiText::KeyNames)
       if (k.key == key) s += k.name;
   return s;
 }
@@ -65,7 +78,10 @@ void TMenuItem::Click() {
 
 bool TMenuItem::SetProperty(const std::string& name, const FormValue& v) {
   if (name == "Caption") Caption = v.AsText();
-  else if (name == "ShortCut") ShortCut = TextToShortCut(v.AsText());
+  else if (name == "ShortCut") {
+    ShortCut = TextToShortCut(v.AsText());
+    if (!ShortCut && !v.text.empty()) v.RaiseInvalid();
+  }
   else if (name == "Hint") Hint = v.AsText();
   else if (name == "Visible") Visible = v.AsBool();
   else if (name == "Enabled") Enabled = v.AsBool();

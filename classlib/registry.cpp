@@ -81,7 +81,7 @@ bool TRegistry::CreateKey(const std::string& key) {
   HKEY created;
   if (RegCreateKeyExA(BaseKey(relative), s.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
                       nullptr, &created, nullptr) != ERROR_SUCCESS)
-    throw ERegistryException(Format(SRegCreateFailed, key.c_str()));
+    throw ERegistryException(Format(RtlText::RegCreateFailed, key.c_str()));
   RegCloseKey(created);
   return true;
 }
@@ -126,15 +126,15 @@ std::string TRegistry::ReadString(const std::string& name) const {
   DWORD valueType = REG_NONE;
   if (current_ && RegQueryValueExA(current_, name.c_str(), nullptr, &valueType, nullptr, nullptr) == ERROR_SUCCESS &&
       valueType != REG_SZ && valueType != REG_EXPAND_SZ)
-    throw ERegistryException(Format(SInvalidRegType, name.c_str()));
+    throw ERegistryException(Format(RtlText::InvalidRegType, name.c_str()));
   int size = GetDataSize(name);
   if (size <= 0) return std::string();
   std::vector<char> buf(static_cast<size_t>(size) + 1, '\0');
   DWORD type, got = static_cast<DWORD>(size);
   if (RegQueryValueExA(current_, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buf.data()), &got) !=
       ERROR_SUCCESS)
-    throw ERegistryException(Format(SRegGetDataFailed, name.c_str()));
-  if (type != REG_SZ && type != REG_EXPAND_SZ) throw ERegistryException(Format(SInvalidRegType, name.c_str()));
+    throw ERegistryException(Format(RtlText::RegGetDataFailed, name.c_str()));
+  if (type != REG_SZ && type != REG_EXPAND_SZ) throw ERegistryException(Format(RtlText::InvalidRegType, name.c_str()));
   // The stored text ends at its first NUL (the terminator, or earlier).
   return std::string(buf.data());
 }
@@ -142,7 +142,7 @@ std::string TRegistry::ReadString(const std::string& name) const {
 void TRegistry::PutData(const std::string& name, const void* data, DWORD size, DWORD type) {
   if (!current_ ||
       RegSetValueExA(current_, name.c_str(), 0, type, static_cast<const BYTE*>(data), size) != ERROR_SUCCESS)
-    throw ERegistryException(Format(SRegSetDataFailed, name.c_str()));
+    throw ERegistryException(Format(RtlText::RegSetDataFailed, name.c_str()));
 }
 
 void TRegistry::WriteString(const std::string& name, const std::string& value) {

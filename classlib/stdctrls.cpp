@@ -18,7 +18,7 @@ int TControlItems::Count() const {
 
 std::string TControlItems::Get(int index) const {
   LRESULT len = SendMessageA(Wnd(), m_.getTextLen, index, 0);
-  if (len < 0 || index < 0) throw Exception(Format(SListIndexError, index));
+  if (len < 0 || index < 0) throw Exception(Format(RtlText::ListIndexError, index));
   std::string s(len + 1, '\0');
   len = SendMessageA(Wnd(), m_.getText, index, reinterpret_cast<LPARAM>(s.data()));
   s.resize(len < 0 ? 0 : len);
@@ -34,11 +34,16 @@ void TControlItems::Insert(int index, const std::string& s) {
 }
 
 void TControlItems::Delete(int index) {
-  if (index < 0 || index >= Count()) throw Exception(Format(SListIndexError, index));
+  if (index < 0 || index >= Count()) throw Exception(Format(RtlText::ListIndexError, index));
   SendMessageA(Wnd(), m_.remove, index, 0);
 }
 
-void TControlItems::Clear() { SendMessageA(Wnd(), m_.reset, 0, 0); }
+void TControlItems::Clear() {
+  SendMessageA(Wnd(), m_.reset, 0, 0);
+  // The system's list box keeps its horizontal position over a reset: a list filled anew
+  // would show its rows cut at the left.
+  if (m_.reset == LB_RESETCONTENT) SendMessageA(Wnd(), WM_HSCROLL, MAKEWPARAM(SB_LEFT, 0), 0);
+}
 
 int TControlItems::IndexOf(const std::string& s) const {
   int n = Count();
@@ -259,7 +264,7 @@ void TListBox::SetItemIndex(int index) {
 
 bool TListBox::Selected(int index) const {
   LRESULT r = SendMessageA(handle_, LB_GETSEL, index, 0);
-  if (r < 0) throw Exception(Format(SListIndexError, index));
+  if (r < 0) throw Exception(Format(RtlText::ListIndexError, index));
   return r > 0;
 }
 
@@ -267,7 +272,7 @@ void TListBox::SetSelected(int index, bool on) {
   static_assert(!ChangeFiresEvent(TCodeChange::ListBoxSelected));
   if (MultiSelect) {
     if (SendMessageA(handle_, LB_SETSEL, on, index) < 0)
-      throw Exception(Format(SListIndexError, index));
+      throw Exception(Format(RtlText::ListIndexError, index));
   } else {
     SendMessageA(handle_, LB_SETCURSEL, on ? index : -1, 0);
   }

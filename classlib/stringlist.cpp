@@ -4,7 +4,7 @@
 #include "rtlconsts.h"
 
 void TStringList::CheckIndex(int index, int limit) const {
-  if (index < 0 || index >= limit) throw EStringListError(Format(SListIndexError, index));
+  if (index < 0 || index >= limit) throw EStringListError(Format(RtlText::ListIndexError, index));
 }
 
 const std::string& TStringList::Strings(int index) const {
@@ -13,7 +13,7 @@ const std::string& TStringList::Strings(int index) const {
 }
 
 void TStringList::Put(int index, const std::string& s) {
-  if (sorted_) throw EStringListError(SSortedListError);
+  if (sorted_) throw EStringListError(RtlText::SortedListError);
   CheckIndex(index, Count());
   items_[index] = s;
 }
@@ -26,14 +26,14 @@ int TStringList::Add(const std::string& s) {
   int index;
   if (Find(s, index)) {
     if (Duplicates == dupIgnore) return index;
-    if (Duplicates == dupError) throw EStringListError(SDuplicateString);
+    if (Duplicates == dupError) throw EStringListError(RtlText::DuplicateString);
   }
   items_.insert(items_.begin() + index, s);
   return index;
 }
 
 void TStringList::Insert(int index, const std::string& s) {
-  if (sorted_) throw EStringListError(SSortedListError);
+  if (sorted_) throw EStringListError(RtlText::SortedListError);
   CheckIndex(index, Count() + 1);
   items_.insert(items_.begin() + index, s);
 }
@@ -137,7 +137,7 @@ void TStringList::SetText(const std::string& text) {
 void TStringList::LoadFromFile(const std::string& fileName) {
   HANDLE h = CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) throw EFOpenError(Format(SFOpenError, fileName.c_str()));
+  if (h == INVALID_HANDLE_VALUE) throw EFOpenError(Format(RtlText::FOpenError, fileName.c_str()));
   std::string data;
   bool ok = true;
   char buf[16384];
@@ -148,7 +148,7 @@ void TStringList::LoadFromFile(const std::string& fileName) {
     data.append(buf, got);
   }
   CloseHandle(h);
-  if (!ok) throw EReadError(SReadError);
+  if (!ok) throw EReadError(RtlText::ReadError);
   SetText(data);
 }
 
@@ -168,10 +168,10 @@ bool WriteAll(HANDLE h, const std::string& data) {
 void TStringList::SaveToFile(const std::string& fileName) const {
   HANDLE h = CreateFileA(fileName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) throw EFCreateError(Format(SFCreateError, fileName.c_str()));
+  if (h == INVALID_HANDLE_VALUE) throw EFCreateError(Format(RtlText::FCreateError, fileName.c_str()));
   bool ok = WriteAll(h, Text());
   CloseHandle(h);
-  if (!ok) throw EWriteError(SWriteError);
+  if (!ok) throw EWriteError(RtlText::WriteError);
 }
 
 void TStringList::SaveToFileAtomic(const std::string& fileName) const {
@@ -179,7 +179,7 @@ void TStringList::SaveToFileAtomic(const std::string& fileName) const {
   char temp[MAX_PATH];
   // The new text goes to a unique file in the same directory, so the rename stays on one volume.
   if (!GetTempFileNameA(dir.empty() ? "." : dir.c_str(), "pav", 0, temp))
-    throw EFCreateError(Format(SFCreateError, fileName.c_str()));
+    throw EFCreateError(Format(RtlText::FCreateError, fileName.c_str()));
   HANDLE h = CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   bool ok = h != INVALID_HANDLE_VALUE;
   if (ok) {
@@ -189,6 +189,6 @@ void TStringList::SaveToFileAtomic(const std::string& fileName) const {
   if (ok) ok = MoveFileExA(temp, fileName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   if (!ok) {
     DeleteFileA(temp);
-    throw EFCreateError(Format(SFCreateError, fileName.c_str()));
+    throw EFCreateError(Format(RtlText::FCreateError, fileName.c_str()));
   }
 }

@@ -32,12 +32,12 @@ std::string Format(const char* fmt, ...) {
 void RaiseInOutError(unsigned long code) {
   const char* text = nullptr;
   switch (code) {
-    case ERROR_FILE_NOT_FOUND: text = SFileNotFound; break;
-    case ERROR_PATH_NOT_FOUND: text = SInvalidFilename; break;
-    case ERROR_TOO_MANY_OPEN_FILES: text = STooManyOpenFiles; break;
-    case ERROR_ACCESS_DENIED: text = SAccessDenied; break;
+    case ERROR_FILE_NOT_FOUND: text = RtlText::FileNotFound; break;
+    case ERROR_PATH_NOT_FOUND: text = RtlText::InvalidFilename; break;
+    case ERROR_TOO_MANY_OPEN_FILES: text = RtlText::TooManyOpenFiles; break;
+    case ERROR_ACCESS_DENIED: text = RtlText::AccessDenied; break;
   }
-  EInOutError e(text ? std::string(text) : Format(SInOutError, static_cast<int>(code)));
+  EInOutError e(text ? std::string(text) : Format(RtlText::InOutError, static_cast<int>(code)));
   e.ErrorCode = static_cast<int>(code);
   throw e;
 }
@@ -182,7 +182,7 @@ bool TryStrToInt(const std::string& s, int& value) {
 
 int StrToInt(const std::string& s) {
   int v;
-  if (!TryStrToInt(s, v)) throw EConvertError(Format(SInvalidInteger, s.c_str()));
+  if (!TryStrToInt(s, v)) throw EConvertError(Format(RtlText::InvalidInteger, s.c_str()));
   return v;
 }
 
@@ -226,7 +226,7 @@ long double TextToFloat(const std::string& s) {
     while (i < n && IsDigit(s[i])) c += s[i++], ++exp;
     valid = exp > 0;
   }
-  if (!valid || i != n) throw EConvertError(Format(SInvalidFloat, s.c_str()));
+  if (!valid || i != n) throw EConvertError(Format(RtlText::InvalidFloat, s.c_str()));
   return std::strtold(c.c_str(), nullptr);
 }
 
@@ -378,7 +378,7 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& date) {
 TDateTime EncodeDate(int year, int month, int day) {
   TDateTime d;
   if (!TryEncodeDate(year, month, day, d))
-    throw EConvertError(Format(SInvalidDate, Format("%04d-%02d-%02d", year, month, day).c_str()));
+    throw EConvertError(Format(RtlText::InvalidDate, Format("%04d-%02d-%02d", year, month, day).c_str()));
   return d;
 }
 
@@ -453,6 +453,6 @@ bool TryStrToDate(const std::string& s, TDateTime& date) {
 
 TDateTime StrToDate(const std::string& s) {
   TDateTime d;
-  if (!TryStrToDate(s, d)) throw EConvertError(Format(SInvalidDate, s.c_str()));
+  if (!TryStrToDate(s, d)) throw EConvertError(Format(RtlText::InvalidDate, s.c_str()));
   return d;
 }

@@ -7,7 +7,7 @@ void ShowErrorBox(const std::string& text) {
   MessageBoxRequest r;
   r.Owner = GetDesktopWindow();
   r.Text = text;
-  r.Caption = SErrorBoxCaption;
+  r.Caption = CommonText::ErrorBoxCaption;
   r.Style = MB_OK | MB_ICONERROR;
   ShowMessageBox(r);
 }

@@ -74,6 +74,20 @@ std::string FindProgram(const std::string& name) {
   return {};
 }
 
+// Mouse and key input given while the calling thread waited is dropped, not run once the
+// wait is over: a second click on the button that started the program would start it again,
+// a click on a tab would change the page behind the user's back. Both the system's input and
+// input messages posted to the thread's windows go.
+void DropPendingInput() {
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT)) {
+  }
+  const UINT ranges[][2] = {{WM_KEYFIRST, WM_KEYLAST}, {WM_MOUSEFIRST, WM_MOUSELAST}, {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK}};
+  for (const auto& r : ranges)
+    while (PeekMessageA(&m, nullptr, r[0], r[1], PM_REMOVE)) {
+    }
+}
+
 }  // namespace
 
 TAppExec::TAppExec(TComponent* owner) : TComponent(owner), exeParams_(new TStringList) {}
@@ -119,8 +133,8 @@ std::string TAppExec::CommandLine() const {
 }
 
 std::string TAppExec::LoaderErrorText(int errNo) {
-  if (errNo >= 32) return SLoaderNoError;
-  for (const TLoaderText& t : SLoaderTexts)
+  if (errNo >= 32) return CommonText::LoaderNoError;
+  for (const CommonText::TLoaderText& t : CommonText::LoaderTexts)
     if (t.code == errNo) return t.text;
   return {};
 }
@@ -152,12 +166,13 @@ void TAppExec::Execute() {
     // failure, or one the table does not know, carries the system's own message.
     if (errNo_ >= 32 || text.empty()) {
       text = SystemMessage(static_cast<DWORD>(errNo_));
-      if (text.empty()) text = Format(SLoaderSystemErrorCode, errNo_);
+      if (text.empty()) text = Format(CommonText::LoaderSystemErrorCode, errNo_);
     }
     throw EAppExecWinExec(text);
   }
   if (Wait) {
     WaitForSingleObject(pi.hProcess, INFINITE);
+    DropPendingInput();
     errNo_ = 0;
   }
   CloseHandle(pi.hThread);

@@ -1,21 +1,26 @@
-// Texts of the shared components and routines, in one place.
+// Texts of the shared components and routines, in one place. A message is one whole format
+// string, filled with Format().
 #pragma once
 
-inline constexpr const char SUnknownHKey[] = "Unknown HKEY: ";
-inline constexpr const char SCannotReadRegistry[] = "Cannot read registry: ";
-inline constexpr const char SDefaultUserName[] = ".Default";
-inline constexpr const char SErrorBoxCaption[] = "Error";
-inline constexpr const char SEmptyDateText[] = "  /  /    ";
+namespace CommonText {
+// Registry helpers (the root key's name as given)
+inline constexpr const char UnknownHKey[] = "Unknown HKEY: %s";
+inline constexpr const char CannotReadRegistry[] = "Cannot read registry: %s";
+
+// Small routines
+inline constexpr const char DefaultUserName[] = ".Default";  // when the system cannot tell it
+inline constexpr const char ErrorBoxCaption[] = "Error";
+inline constexpr const char EmptyDateText[] = "  /  /    ";  // an empty date edit's text
 
 // The program starter (TAppExec): the text for a successful start, the loader's error numbers
 // with their texts, and the text for a failed start the table has nothing to say about and the
 // system has no message for.
-inline constexpr const char SLoaderNoError[] = "Pas d'erreur";
+inline constexpr const char LoaderNoError[] = "Pas d'erreur";
 struct TLoaderText {
   int code;
   const char* text;
 };
-inline constexpr TLoaderText SLoaderTexts[] = {
+inline constexpr TLoaderText LoaderTexts[] = {
     {-1, "Pas d'exécution"},
     {0, "Système dépassé en capacité mémoire, exécutable corrompu, ou réallocations invalides"},
     {2, "Fichier non trouvé"},
@@ -34,12 +39,12 @@ inline constexpr TLoaderText SLoaderTexts[] = {
     {20, "Fichier Dynamic-link library (DLL) invalide. Une des DLLs requises pour exécuter cette application est corrompue"},
     {21, "Application nécessitant des extensions 32-bit"},
 };
-inline constexpr const char SLoaderSystemErrorCode[] = "Erreur système %d";
+inline constexpr const char LoaderSystemErrorCode[] = "Erreur système %d";
 
-// The screen-saver start: "Error in starting: '<file>'".
-inline constexpr const char SErrorInStarting[] = "Error in starting: '";
-inline constexpr const char SErrorInStartingEnd[] = "'";
+// The screen-saver start (the saver's file)
+inline constexpr const char ErrorInStarting[] = "Error in starting: '%s'";
 
-// The favourites store: "<text><favourites file>".
-inline constexpr const char SFavouriteLoadFailed[] = "Unable to load favourite file: %s";
-inline constexpr const char SFavouriteSaveFailed[] = "Unable to save favourite file: %s";
+// The favourites store (the favourites file)
+inline constexpr const char FavouriteLoadFailed[] = "Unable to load favourite file: %s";
+inline constexpr const char FavouriteSaveFailed[] = "Unable to save favourite file: %s";
+}  // namespace CommonText

@@ -3,7 +3,7 @@
 #include "sysutils.h"
 
 bool IsValidDateText(const std::string& text) {
-  if (text == SEmptyDateText) return false;
+  if (text == CommonText::EmptyDateText) return false;
   if (Trim(text).empty()) return false;
   TDateTime d;
   return TryStrToDate(text, d);

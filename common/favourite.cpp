@@ -20,7 +20,7 @@ void TFavourite::Load() {
     lines.LoadFromFile(FavouriteFile);
   } catch (const Exception&) {
     unreadFile_ = true;
-    ErrorMessage(Format(SFavouriteLoadFailed, FavouriteFile.c_str()), 0);
+    ErrorMessage(Format(CommonText::FavouriteLoadFailed, FavouriteFile.c_str()), 0);
     return;
   }
   Names->Clear();
@@ -46,7 +46,7 @@ void TFavourite::BuildLines(TStringList& lines) const {
 void TFavourite::Save() {
   if (unreadFile_ && FileExists(FavouriteFile)) {
     // The file's own favourites were never read: writing the store would lose them.
-    if (Names->Count() > 0) ErrorMessage(Format(SFavouriteSaveFailed, FavouriteFile.c_str()), 0);
+    if (Names->Count() > 0) ErrorMessage(Format(CommonText::FavouriteSaveFailed, FavouriteFile.c_str()), 0);
     return;
   }
   TStringList lines;
@@ -54,7 +54,7 @@ void TFavourite::Save() {
   try {
     lines.SaveToFileAtomic(FavouriteFile);
   } catch (const Exception&) {
-    ErrorMessage(Format(SFavouriteSaveFailed, FavouriteFile.c_str()), 0);
+    ErrorMessage(Format(CommonText::FavouriteSaveFailed, FavouriteFile.c_str()), 0);
     return;
   }
   unreadFile_ = false;

@@ -14,6 +14,6 @@ void ExecuteScreenSaver(TSaverMode mode, const std::string& fileName) {
     exec->Wait = mode != smConfigure;
     exec->Execute();
   } catch (...) {
-    ErrorMessage(SErrorInStarting + fileName + SErrorInStartingEnd, 0);
+    ErrorMessage(Format(CommonText::ErrorInStarting, fileName.c_str()), 0);
   }
 }

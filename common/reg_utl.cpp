@@ -27,7 +27,7 @@ RegistryAddress Address(const std::string& rootName, const std::string& path) {
   std::string p = StripTrailingBackslash(path);
   RegistryAddress a;
   a.root = RootKeyFromName(rootName);
-  if (a.root == NoRootKey()) throw ERegistryError(SUnknownHKey + rootName);
+  if (a.root == NoRootKey()) throw ERegistryError(Format(CommonText::UnknownHKey, rootName.c_str()));
   a.key = StripTrailingBackslash(ExtractFilePath(p));
   a.value = ExtractFileName(p);
   if (a.value == ".") a.value.clear();
@@ -50,7 +50,7 @@ void ReadRegistryString(const std::string& rootName, const std::string& path, st
       found = true;
     }
   }
-  if (!found) throw ERegistryError(SCannotReadRegistry + rootName);
+  if (!found) throw ERegistryError(Format(CommonText::CannotReadRegistry, rootName.c_str()));
 }
 
 void WriteRegistryString(const std::string& rootName, const std::string& path, const std::string& value) {
@@ -58,6 +58,6 @@ void WriteRegistryString(const std::string& rootName, const std::string& path, c
   TRegistry reg;
   reg.SetRootKey(a.root);
   reg.CreateKey(FromRoot(a.key));
-  if (!reg.OpenKey(FromRoot(a.key), false)) throw ERegistryException(Format(SRegCreateFailed, a.key.c_str()));
+  if (!reg.OpenKey(FromRoot(a.key), false)) throw ERegistryException(Format(RtlText::RegCreateFailed, a.key.c_str()));
   reg.WriteString(a.value, value);
 }

@@ -5,7 +5,7 @@
 std::string GetCurrentUserName() {
   char buf[256];
   DWORD size = sizeof buf;
-  if (!GetUserNameA(buf, &size)) return SDefaultUserName;
+  if (!GetUserNameA(buf, &size)) return CommonText::DefaultUserName;
   return buf;
 }
 

@@ -35,7 +35,7 @@ void TFileListManager::Save() {
     // Entries that were never read would be lost: an empty list leaves the file alone, one with
     // entries stops the save.
     if (Items->Count() == 0) return;
-    throw EFCreateError(Format(SFCreateError, ListFile.c_str()));
+    throw EFCreateError(Format(RtlText::FCreateError, ListFile.c_str()));
   }
   Items->SaveToFileAtomic(ListFile);
   unreadFile_ = false;

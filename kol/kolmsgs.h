@@ -1,9 +1,10 @@
-// The configuration program's own texts, in one place.
+// The configuration program's own texts, and the names it reads and writes, in one place. A
+// message is one whole format string, filled with Format().
 #pragma once
 
 namespace KolText {
 // The program's title
-inline constexpr const char* Title = "Pavora";
+inline constexpr const char Title[] = "Pavora";
 
 // The main window: the item tabs of each page (a page has one, two or three)
 inline constexpr const char ItemTabs[5][3][12] = {
@@ -13,37 +14,38 @@ inline constexpr const char ItemTabs[5][3][12] = {
     {"Normal", "", ""},
     {"Arrow", "Wait", "App Start"},
 };
-// The options box's caption: the global one, or the page's name followed by the suffix
-inline constexpr const char* GlobalOptions = "Global Options:";
-inline constexpr const char* PageOptionsSuffix = " Options:";
+// The options box's caption: the global one, or the page's (the page's caption)
+inline constexpr const char GlobalOptions[] = "Global Options:";
+inline constexpr const char PageOptions[] = "%s Options:";
 // The next file's label when the list has no current file
-inline constexpr const char* NoNextFile = "<None>";
+inline constexpr const char NoNextFile[] = "<None>";
 
 // The commands' messages
-inline constexpr const char* RunnerMissing = "Quillet.exe does not exist in: '";
-inline constexpr const char* RunnerNotStarted = "Unable to execute: '";
-inline constexpr const char* UseFileMissing = "File '";
-inline constexpr const char* UseFileMissingEnd = "' does not exist";
-inline constexpr const char* QuoteEnd = "'";
+inline constexpr const char RunnerMissing[] = "Quillet.exe does not exist in: '%s'";  // the runner's folder
+inline constexpr const char RunnerNotStarted[] = "Unable to execute: '%s'";          // the runner's path
+inline constexpr const char UseFileMissing[] = "File '%s' does not exist";           // the entry
 
-// The file browser and the selected list: format strings take the texts named beside them
-inline constexpr const char* NotListFileType = "%s is not a %s file";  // dropped name, the list's mask
-inline constexpr const char* RenameFailed = "Unable to rename:\r%s\rTo:\r%s";  // old name, new name
-inline constexpr const char* DeleteConfirm = "Delete the selected file(s)";
-inline constexpr const char* CannotDelete = "%scannot be deleted";  // the entry's full path
-inline constexpr const char* GotoDirectoryCaption = "Goto Directory";
-inline constexpr const char* DirectoryMissing = "Directory:'%s' does not exist";  // the typed text
-inline constexpr const char* DirectoryChangeFailed = "Unable to change to directory:'%s' does not exist";
-inline constexpr const char* DriveNotReady = "Drive not ready";
-inline constexpr const char* InvalidDriveId = "Not a valid drive ID";
+// The file browser and the selected list
+inline constexpr const char NotListFileType[] = "%s is not a %s file";  // the dropped name, the list's mask
+inline constexpr const char RenameFailed[] = "Unable to rename:\r%s\rTo:\r%s";  // the old name, the new one
+inline constexpr const char DeleteConfirm[] = "Delete the selected file(s)";
+inline constexpr const char CannotDelete[] = "%scannot be deleted";  // the entry
+inline constexpr const char GotoDirectoryCaption[] = "Goto Directory";
+inline constexpr const char DirectoryMissing[] = "Directory:'%s' does not exist";  // the typed text
+inline constexpr const char DirectoryChangeFailed[] = "Unable to change to directory:'%s' does not exist";  // the typed text
+inline constexpr const char DriveNotReady[] = "Drive not ready";
+inline constexpr const char InvalidDriveId[] = "Not a valid drive ID";
 
 // Adding a favourite
-inline constexpr const char* FavouriteNamePrompt = "Enter a name for this favourite";
-inline constexpr const char* FavouriteNameBlank = "Name cannot be blank";
-inline constexpr const char* FavouriteNameSemicolon = "Name cannot contain ';'";
+inline constexpr const char FavouriteNamePrompt[] = "Enter a name for this favourite";
+inline constexpr const char FavouriteNameBlank[] = "Name cannot be blank";
+inline constexpr const char FavouriteNameSemicolon[] = "Name cannot contain ';'";
 
-// Names the units share (not shown)
-inline constexpr const char* RunnerProgram = "Quillet.exe";
-inline constexpr const char* CurrentUserRoot = "HKEY_CURRENT_USER";
-inline constexpr const char* TileValuePath = "\\Control Panel\\desktop\\TileWallPaper";
+// Names the program reads and writes (not shown)
+inline constexpr const char HelpFileName[] = "Help.hlp";
+inline constexpr const char RunnerProgram[] = "Quillet.exe";
+inline constexpr const char RunnerSwitch[] = "/CHANGE";
+inline constexpr const char CurrentUserRoot[] = "HKEY_CURRENT_USER";
+inline constexpr const char UsersRoot[] = "HKEY_USERS";
+inline constexpr const char TileValuePath[] = "\\Control Panel\\desktop\\TileWallPaper";
 }  // namespace KolText

@@ -1,13 +1,19 @@
 // The configuration program's main window: the ten lists, the pages and item tabs that pick
-// the shown list, the option controls, and the state the window shows (button states, pending
-// changes, the next file).
+// the shown list, the option controls, the commands, and the state the window shows (button
+// states, pending changes, the next file). One class, its handlers in one source file per area:
+// mainform.cpp (creation, first showing, destruction, hints), mainwindow_pages.cpp (lists, pages
+// and options), mainwindow_commands.cpp (Apply, closing, Change, Use, tile choice, Help, About),
+// mainwindow_filebrowser.cpp (the file browser and the selected list's commands) and
+// mainwindow_state.cpp (button states, pending changes, the next file).
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
 #include "appexec.h"
 #include "desktopchange.h"
+#include "listcatalogue.h"
 #include "extctrls.h"
 #include "filectrl.h"
 #include "forms.h"
@@ -98,11 +104,13 @@ public:
   TMenuItem* miDirectoryGotoDirectory = Field("miDirectoryGotoDirectory");
   TMenuItem* miDirectoryUpdate = Field("miDirectoryUpdate");
 
-  // Handlers.
+  // Creation, first showing, destruction, hints (mainform.cpp).
   void FormCreate(TObject* sender);
   void FormShow(TObject* sender);
   void FormDestroy(TObject* sender);
   void FormClick(TObject* sender);
+  void ShowHint(TObject* sender);
+  // Pages, item tabs and options (mainwindow_pages.cpp).
   void tcLogosChange(TObject* sender);
   void tcLogosChanging(TObject* sender, bool& allowChange);
   void tcItemChange(TObject* sender);
@@ -112,8 +120,7 @@ public:
   void cbGlobalClick(TObject* sender);
   void grpOptionsEnter(TObject* sender);
   void sbtnFullPathClick(TObject* sender);
-  void ShowHint(TObject* sender);
-  // Apply, closing, Change, Use, the Centre/Tile choice and Help (mainwindow_commands.cpp).
+  // Apply, closing, Change, Use, the Centre/Tile choice, Help and About (mainwindow_commands.cpp).
   void btnApplyClick(TObject* sender);
   void btnOKClick(TObject* sender);
   void FormClose(TObject* sender, TCloseAction& action);
@@ -146,6 +153,12 @@ private:
   friend struct MainWindowProbe;  // tests look at the list objects
   static const TFormHandler Handlers[];
 
+  void ProgramDirectory(std::string& dir);
+  void ConfigureRunner();
+  void UpdatePickerView();
+  // The application's message hook: takes the files dropped on the selected list.
+  void AppMessage(MSG& msg, bool& handled);
+
   TListConfig* GetList(int category, int item);
   TListConfig* SelectCategoryList(int category);
   void UpdateItemTabs(int category);
@@ -157,17 +170,14 @@ private:
   void LoadOptionControls(TListConfig* list);
   void StoreOptionControls(TListConfig* list);
   void RestoreWallpaperIfInactive(int category);
-  void ProgramDirectory(std::string& dir);
-  void ConfigureRunner();
+
   TListBox* SelectedListBox();
   void SaveAllLists();
   void SaveAllSettings();
   void LoadAllSettings();
   void SaveTileSetting();
   bool StartRunner(bool withChange);
-  void UpdatePickerView();
 
-  // The file browser and the selected list.
   struct ListedIndex;
   void AddEntry(const std::string& path);
   bool IsListed(const std::string& path) const;  // exact, case-sensitive
@@ -178,13 +188,10 @@ private:
   void MoveEntry(int fromIndex, int toIndex);
   bool DriveReady(char letter);
   bool CheckFileType(const std::string& name);
-  // The application's message hook: takes the files dropped on the selected list.
-  void AppMessage(MSG& msg, bool& handled);
   void DeleteSelectedFiles();
   // The selected list's focused row when it is one of the shown list's entries, else -1.
   int FocusedEntryIndex() const;
 
-  // Button states, pending changes and the next file.
   void SetCancelEnabled(bool on);
   void UpdateButtonStates();
   void EnableListButtons(bool on);
@@ -195,18 +202,10 @@ private:
   std::string ReadTileWallpaper();
 
   int SavedTop = 0, SavedLeft = 0;
-  TLogoChange* StartupLogo = nullptr;
-  TLogoChange* WaitLogo = nullptr;
-  TLogoChange* ShutdownLogo = nullptr;
-  TListConfig* CurrentList = nullptr;
-  TWallPaperChange* Wallpaper = nullptr;
-  TSoundChange* StartupSound = nullptr;
-  TSoundChange* ShutdownSound = nullptr;
+  std::array<TListConfig*, ListCount> Lists{};  // owned, in the catalogue's order
+  TWallPaperChange* Wallpaper = nullptr;        // the wallpaper list, as its own class
+  TListConfig* CurrentList = nullptr;           // the shown list, not owned
   bool ShowFullPath = false;
-  TScreenSaverChange* Saver = nullptr;
-  TCursorChange* ArrowCursor = nullptr;
-  TCursorChange* WaitCursor = nullptr;
-  TCursorChange* AppStartingCursor = nullptr;
 
   bool loadingOptions_ = false;  // LoadOptionControls is setting the option controls
   // The shown list's entries while one add command runs (see ListedIndex).

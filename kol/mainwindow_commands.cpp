@@ -9,45 +9,34 @@
 #include "sysutils.h"
 #include "win_com.h"
 
-namespace {
-constexpr const char RunnerSwitch[] = "/CHANGE";
-}  // namespace
-
 TListBox* TfmVelmora::SelectedListBox() { return lbSelected; }
 
 void TfmVelmora::SaveAllLists() {
-  for (TListConfig* list : {static_cast<TListConfig*>(StartupLogo), static_cast<TListConfig*>(WaitLogo),
-                            static_cast<TListConfig*>(ShutdownLogo), static_cast<TListConfig*>(Wallpaper),
-                            static_cast<TListConfig*>(StartupSound), static_cast<TListConfig*>(ShutdownSound),
-                            static_cast<TListConfig*>(Saver), static_cast<TListConfig*>(ArrowCursor),
-                            static_cast<TListConfig*>(WaitCursor), static_cast<TListConfig*>(AppStartingCursor)})
-    list->Save();
+  for (TListConfig* list : Lists) list->Save();
 }
 
 void TfmVelmora::SaveAllSettings() {
-  for (TListConfig* list : {static_cast<TListConfig*>(StartupLogo), static_cast<TListConfig*>(WaitLogo),
-                            static_cast<TListConfig*>(Wallpaper), static_cast<TListConfig*>(ShutdownLogo),
-                            static_cast<TListConfig*>(StartupSound), static_cast<TListConfig*>(ShutdownSound),
-                            static_cast<TListConfig*>(Saver), static_cast<TListConfig*>(ArrowCursor),
-                            static_cast<TListConfig*>(WaitCursor), static_cast<TListConfig*>(AppStartingCursor)})
-    list->SaveSettings();
+  // Saved in the program's own order, the wallpaper before the shut-down logo: it decides whose
+  // settings are written when one of them cannot be.
+  constexpr TListId saveOrder[] = {liStartupLogo,    liWaitLogo, liWallpaper,   liShutdownLogo, liStartupSound,
+                                   liShutdownSound, liSaver,    liArrowCursor, liWaitCursor,   liAppStartingCursor};
+  for (TListId id : saveOrder) Lists[id]->SaveSettings();
 }
 
 void TfmVelmora::LoadAllSettings() {
-  for (TListConfig* list : {static_cast<TListConfig*>(StartupLogo), static_cast<TListConfig*>(WaitLogo),
-                            static_cast<TListConfig*>(ShutdownLogo), static_cast<TListConfig*>(Wallpaper),
-                            static_cast<TListConfig*>(StartupSound), static_cast<TListConfig*>(ShutdownSound),
-                            static_cast<TListConfig*>(Saver), static_cast<TListConfig*>(ArrowCursor),
-                            static_cast<TListConfig*>(WaitCursor), static_cast<TListConfig*>(AppStartingCursor)})
-    list->LoadSettings();
+  for (TListConfig* list : Lists) list->LoadSettings();
 }
 
 void TfmVelmora::SaveTileSetting() {
-  std::string text = IntToStr(cmbTile->ItemIndex());
+  // No choice (the setting was missing or not a number at the first showing): the system's
+  // setting is left as it is, where "-1" would find no choice at every later start again.
+  int tile = cmbTile->ItemIndex();
+  if (tile < 0) return;
+  std::string text = IntToStr(tile);
   // The NT family names the users' keys by security identifier, not by user name: the value
   // there is written where it can be, and its failure stops nothing.
   try {
-    WriteRegistryString("HKEY_USERS", "\\" + GetCurrentUserName() + KolText::TileValuePath, text);
+    WriteRegistryString(KolText::UsersRoot, "\\" + GetCurrentUserName() + KolText::TileValuePath, text);
   } catch (const Exception&) {
   }
   WriteRegistryString(KolText::CurrentUserRoot, KolText::TileValuePath, text);
@@ -75,7 +64,7 @@ void TfmVelmora::btnCancelClick(TObject*) { Close(); }
 
 bool TfmVelmora::StartRunner(bool withChange) {
   aeRunner->ExeParams()->Clear();
-  if (withChange) aeRunner->ExeParams()->Add(RunnerSwitch);
+  if (withChange) aeRunner->ExeParams()->Add(KolText::RunnerSwitch);
   try {
     aeRunner->Execute();
   } catch (const EAppExec&) {
@@ -91,14 +80,14 @@ void TfmVelmora::btnChangeClick(TObject* sender) {
   try {
     const std::string runnerFile = aeRunner->ExePath() + "\\" + aeRunner->ExeName;
     if (!FileExists(runnerFile)) {
-      ErrorMessage(KolText::RunnerMissing + aeRunner->ExePath() + KolText::QuoteEnd, 0);
+      ErrorMessage(Format(KolText::RunnerMissing, aeRunner->ExePath().c_str()), 0);
       SetCancelEnabled(true);
     } else {
       std::string wallpaperFile;
       Wallpaper->ReadDesktopWallpaper(wallpaperFile);
       SetDesktopWallpaper(wallpaperFile);
       if (!StartRunner(true)) {
-        ErrorMessage(KolText::RunnerNotStarted + AnsiUpperCase(runnerFile) + KolText::QuoteEnd, 0);
+        ErrorMessage(Format(KolText::RunnerNotStarted, AnsiUpperCase(runnerFile).c_str()), 0);
         SetCancelEnabled(true);
       }
     }
@@ -123,7 +112,7 @@ void TfmVelmora::sbtnUseItemClick(TObject*) {
   if (!CurrentList) return;
   const std::string entry = CurrentList->Items->Strings(SelectedListBox()->ItemIndex());
   if (!FileExists(entry)) {
-    ErrorMessage(KolText::UseFileMissing + entry + KolText::UseFileMissingEnd, 0);
+    ErrorMessage(Format(KolText::UseFileMissing, entry.c_str()), 0);
   } else {
     CurrentList->WriteCurrentFile(entry);
     CurrentList->Change();

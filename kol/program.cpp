@@ -10,7 +10,7 @@ namespace {
 void MainBlock() {
   Application->Initialize();
   Application->SetTitle(KolText::Title);
-  Application->HelpFile = "Help.hlp";
+  Application->HelpFile = KolText::HelpFileName;
   CreateMainWindow();
   Application->Run();
   // The application's clean-up destroys the main window and with it the ten lists, before

@@ -25,7 +25,7 @@ std::string UpToLastSeparator(const std::string& s) { return StripTrailingBacksl
 
 template <typename T>
 void RequireFirst(const std::vector<T>& list) {
-  if (list.empty()) throw EStringListError(Format(SListIndexError, 0));
+  if (list.empty()) throw EStringListError(Format(RtlText::ListIndexError, 0));
 }
 
 }  // namespace

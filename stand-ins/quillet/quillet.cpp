@@ -12,8 +12,7 @@
 #include <memory>
 #include <vector>
 #include "app_com.h"
-#include "desktopchange.h"
-#include "fd_com.h"
+#include "listcatalogue.h"
 #include "registry.h"
 #include "sysutils.h"
 
@@ -34,25 +33,10 @@ bool Due(TListConfig& list, TRegistry& settings, TDateTime today) {
   return !TryStrToDate(settings.ReadString("ChangeOnDate"), next) || next <= today;
 }
 
-template <class T, class... Args>
-std::unique_ptr<TListConfig> Make(Args&&... args) {
-  return std::unique_ptr<TListConfig>(TListConfig::Create<T>(std::forward<Args>(args)...));
-}
-
 int ChangeAll() {
   const std::string dir = GetApplicationDir();
-  const std::string windows = GetWindowsDir();
   std::vector<std::unique_ptr<TListConfig>> lists;
-  lists.push_back(Make<TLogoChange>(dir + "Startup.dat", "C:\\logo.sys", ltLogo));
-  lists.push_back(Make<TSoundChange>(dir + "SoundShutDown.dat", ltSound, seSystemExit));
-  lists.push_back(Make<TLogoChange>(dir + "Wait.dat", windows + "logow.sys", ltLogo));
-  lists.push_back(Make<TLogoChange>(dir + "ShutDown.dat", windows + "logos.sys", ltLogo));
-  lists.push_back(Make<TWallPaperChange>(dir + "WallPaper.dat", ltWallpaper));
-  lists.push_back(Make<TSoundChange>(dir + "SoundStartUp.dat", ltSound, seSystemStart));
-  lists.push_back(Make<TScreenSaverChange>(dir + "Saver.dat", ltScreenSaver));
-  lists.push_back(Make<TCursorChange>(dir + "CursorArrow.dat", ltCursor, ckArrow));
-  lists.push_back(Make<TCursorChange>(dir + "CursorWait.dat", ltCursor, ckWait));
-  lists.push_back(Make<TCursorChange>(dir + "CursorAppStarting.dat", ltCursor, ckAppStarting));
+  for (const TListEntry& entry : ListCatalogue) lists.emplace_back(MakeList(entry, dir));
 
   const TDateTime today = Date();
   int failures = 0;

@@ -1,6 +1,7 @@
 // The favourites store and its ".fav" files, read and written byte for byte.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,22 +23,12 @@ Favourites Contents(const TFavourite& store) {
 
 struct FavouriteStore : ::testing::Test {
   void SetUp() override {
-    dir = ScratchDir("favourites");
+    scratch = std::make_unique<ScratchDir>("favourites");
+    dir = scratch->Path();
     file = dir + "WallPaper.fav";
-    Clean();
   }
-  void TearDown() override { Clean(); }
-  void Clean() {
-    WIN32_FIND_DATAA fd;
-    HANDLE h = FindFirstFileA((dir + "*").c_str(), &fd);
-    if (h == INVALID_HANDLE_VALUE) return;
-    do {
-      std::string path = dir + fd.cFileName;
-      if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveDirectoryA(path.c_str());
-      else DeleteFileA(path.c_str());
-    } while (FindNextFileA(h, &fd));
-    FindClose(h);
-  }
+  void TearDown() override { scratch.reset(); }
+  std::unique_ptr<ScratchDir> scratch;
   std::string dir, file;
 };
 
@@ -48,7 +39,7 @@ TEST_F(FavouriteStore, AStoreForAMissingFileIsEmptyAndSavesZeroBytes) {
   TFavourite store(file);
   EXPECT_TRUE(Contents(store).empty());
   store.Save();
-  EXPECT_EQ(ReadBytes(file), "");
+  EXPECT_EQ(ReadFileBytes(file), "");
   EXPECT_TRUE(boxes.Requests.empty());
 }
 
@@ -71,40 +62,40 @@ TEST_F(FavouriteStore, LinesAreSplitAtTheFirstSemicolonAndWrittenBackWithCrLf) {
       {"", {}, ""},
   };
   for (const Case& c : cases) {
-    WriteBytes(file, c.bytes);
+    WriteFileBytes(file, c.bytes);
     TFavourite store(file);
     EXPECT_EQ(Contents(store), c.favourites) << c.bytes;
     DeleteFileA(file.c_str());
     store.Save();
-    EXPECT_EQ(ReadBytes(file), c.saved) << c.bytes;
+    EXPECT_EQ(ReadFileBytes(file), c.saved) << c.bytes;
   }
 }
 
 TEST_F(FavouriteStore, LoadingThenSavingRewritesTheFileByteForByte) {
   const std::string bytes = "Pictures;C:\\Users\\Pictures\r\n;\r\nTrailing ; D:\\x \r\nNames;E:\\a;b\r\n";
-  WriteBytes(file, bytes);
+  WriteFileBytes(file, bytes);
   TFavourite(file).Save();
-  EXPECT_EQ(ReadBytes(file), bytes);
+  EXPECT_EQ(ReadFileBytes(file), bytes);
 }
 
 TEST_F(FavouriteStore, AddedFavouritesGoToTheEndAsGivenAndSaveWritesOnlyWhenAsked) {
-  WriteBytes(file, "One;C:\\1\r\n");
+  WriteFileBytes(file, "One;C:\\1\r\n");
   {
     TFavourite store(file);
     store.Add("  Blanks  ", "C:\\2\\");
     store.Add("One", "C:\\3");  // a second favourite of a name is kept
     EXPECT_EQ(Contents(store), (Favourites{{"One", "C:\\1"}, {"  Blanks  ", "C:\\2\\"}, {"One", "C:\\3"}}));
   }
-  EXPECT_EQ(ReadBytes(file), "One;C:\\1\r\n");  // freeing the store wrote nothing
+  EXPECT_EQ(ReadFileBytes(file), "One;C:\\1\r\n");  // freeing the store wrote nothing
   TFavourite store(file);
   store.Add("  Blanks  ", "C:\\2\\");
   store.Save();
-  EXPECT_EQ(ReadBytes(file), "One;C:\\1\r\n  Blanks  ;C:\\2\\\r\n");
+  EXPECT_EQ(ReadFileBytes(file), "One;C:\\1\r\n  Blanks  ;C:\\2\\\r\n");
   EXPECT_EQ(CountFiles(dir), 1);  // written beside and renamed over: nothing else is left
 }
 
 TEST_F(FavouriteStore, LookupIgnoresCaseAndTakesTheFirstMatch) {
-  WriteBytes(file, "Pics;C:\\first\r\nPICS;C:\\second\r\nOther;C:\\o\r\n");
+  WriteFileBytes(file, "Pics;C:\\first\r\nPICS;C:\\second\r\nOther;C:\\o\r\n");
   TFavourite store(file);
   std::string directory;
   for (const char* name : {"Pics", "PICS", "pIcS"}) {
@@ -116,11 +107,11 @@ TEST_F(FavouriteStore, LookupIgnoresCaseAndTakesTheFirstMatch) {
   store.Delete("other");
   store.Add("Other", "C:\\moved");  // a favourite modified by delete and add goes to the end
   store.Save();
-  EXPECT_EQ(ReadBytes(file), "PICS;C:\\second\r\nOther;C:\\moved\r\n");
+  EXPECT_EQ(ReadFileBytes(file), "PICS;C:\\second\r\nOther;C:\\moved\r\n");
 }
 
 TEST_F(FavouriteStore, AnUnknownNameRaisesTheListIndexErrorAndChangesNothing) {
-  WriteBytes(file, "A;C:\\a\r\n");
+  WriteFileBytes(file, "A;C:\\a\r\n");
   TFavourite store(file);
   std::string directory = "kept";
   EXPECT_THROW(store.GetDirectory("B", directory), EStringListError);
@@ -135,10 +126,10 @@ TEST_F(FavouriteStore, AnUnknownNameRaisesTheListIndexErrorAndChangesNothing) {
 }
 
 TEST_F(FavouriteStore, ReloadingReplacesTheFavouritesAndAMissingFileChangesNothing) {
-  WriteBytes(file, "A;1\r\n");
+  WriteFileBytes(file, "A;1\r\n");
   TFavourite store(file);
   store.Add("B", "2");
-  WriteBytes(file, "C;3\r\n");
+  WriteFileBytes(file, "C;3\r\n");
   store.Load();
   EXPECT_EQ(Contents(store), (Favourites{{"C", "3"}}));
   DeleteFileA(file.c_str());
@@ -148,7 +139,7 @@ TEST_F(FavouriteStore, ReloadingReplacesTheFavouritesAndAMissingFileChangesNothi
 
 TEST_F(FavouriteStore, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
   const std::string bytes = "Kept;C:\\kept\r\n";
-  WriteBytes(file, bytes);
+  WriteFileBytes(file, bytes);
   // Held open without sharing, the file exists but cannot be read.
   HANDLE lock = CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(lock, INVALID_HANDLE_VALUE);
@@ -163,18 +154,18 @@ TEST_F(FavouriteStore, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
 
   store.Save();  // nothing to keep: the file is left alone, silently
   EXPECT_EQ(boxes.Requests.size(), 1u);
-  EXPECT_EQ(ReadBytes(file), bytes);
+  EXPECT_EQ(ReadFileBytes(file), bytes);
   store.Add("New", "C:\\new");
   store.Save();  // the file's own favourites would be lost: the save fails
   ASSERT_EQ(boxes.Requests.size(), 2u);
   EXPECT_EQ(boxes.Requests[1].Text, "Unable to save favourite file: " + file);
-  EXPECT_EQ(ReadBytes(file), bytes);
+  EXPECT_EQ(ReadFileBytes(file), bytes);
   EXPECT_EQ(Contents(store), (Favourites{{"New", "C:\\new"}}));
 
   store.Load();  // read at last: saving works again, from the file's favourites
   store.Add("New", "C:\\new");
   store.Save();
-  EXPECT_EQ(ReadBytes(file), bytes + "New;C:\\new\r\n");
+  EXPECT_EQ(ReadFileBytes(file), bytes + "New;C:\\new\r\n");
 }
 
 TEST_F(FavouriteStore, AFailedSaveIsReportedAndKeepsTheFavourites) {

@@ -288,6 +288,24 @@ end)", "Form fmBad has no control btnGo for its field"},
   object btnGo: TCheckBox
   end
 end)", "Form fmBad, line 2, btnGo: class TCheckBox does not fit the form's field"},
+      {"a shortcut of no key", R"(object fmBad: TfmDescribed
+  object btnGo: TButton
+  end
+  object pmMenu: TPopupMenu
+    object miOpen: TMenuItem
+      ShortCut = "Ctrl+Foo"
+    end
+  end
+end)", "Form fmBad, line 6, miOpen.ShortCut: invalid value \"Ctrl+Foo\""},
+      {"a function key far past the last", R"(object fmBad: TfmDescribed
+  object btnGo: TButton
+  end
+  object pmMenu: TPopupMenu
+    object miOpen: TMenuItem
+      ShortCut = "F99999999999"
+    end
+  end
+end)", "Form fmBad, line 6, miOpen.ShortCut: invalid value \"F99999999999\""},
       {"text after the end", R"(object fmBad: TfmDescribed
   object btnGo: TButton
   end

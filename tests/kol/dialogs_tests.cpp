@@ -4,6 +4,7 @@
 #include "aboutbox.h"
 #include "addfavourite.h"
 #include "editdialogue.h"
+#include "scriptedboxes.h"
 #include "testfiles.h"
 
 using namespace uitest;
@@ -121,12 +122,8 @@ TEST(EditDialog, TheRenameDialogIsTheEditDialogUnderItsOwnCaption) {
 
 namespace {
 struct AddFavouriteTest : ::testing::Test {
-  void SetUp() override {
-    file = ScratchDir("addfavourite") + "Logo.fav";
-    DeleteFileA(file.c_str());
-  }
-  void TearDown() override { DeleteFileA(file.c_str()); }
-  std::string file;
+  ScratchDir scratch{"addfavourite"};
+  std::string file = scratch / "Logo.fav";
 };
 }  // namespace
 
@@ -151,7 +148,7 @@ TEST_F(AddFavouriteTest, TheNameIsProposedAskedForAndTheFileAlwaysRewritten) {
   };
   for (const Case& c : cases) {
     DeleteFileA(file.c_str());
-    if (c.before) WriteBytes(file, c.before);
+    if (c.before) WriteFileBytes(file, c.before);
     EditDialogSeen seen;
     ScriptedModalForms user([&](TForm& form) {
       auto& dialog = dynamic_cast<TfmEditDialogue&>(form);
@@ -167,7 +164,7 @@ TEST_F(AddFavouriteTest, TheNameIsProposedAskedForAndTheFileAlwaysRewritten) {
     AddFavourite(file, c.directory);
     EXPECT_EQ(seen.caption, "Enter a name for this favourite");
     EXPECT_EQ(seen.text, c.proposed) << c.directory;
-    EXPECT_EQ(ReadBytes(file), c.after) << c.directory << " " << (c.typed ? c.typed : "");
+    EXPECT_EQ(ReadFileBytes(file), c.after) << c.directory << " " << (c.typed ? c.typed : "");
     ASSERT_EQ(boxes.Requests.size(), c.message ? 1u : 0u) << c.directory;
     if (c.message) {
       EXPECT_EQ(boxes.Requests[0].Text, c.message);
@@ -176,7 +173,7 @@ TEST_F(AddFavouriteTest, TheNameIsProposedAskedForAndTheFileAlwaysRewritten) {
   }
 }
 
-TEST_F(MainWindow, TheAboutButtonShowsTheAboutBoxWhichOnlyOkAndEnterClose) {
+TEST_F(MainWindowTest, TheAboutButtonShowsTheAboutBoxWhichOnlyOkAndEnterClose) {
   Open();
   EXPECT_EQ(form->btnAbout->Caption(), "A&bout");
   EXPECT_EQ(form->btnAbout->Hint, "Program information");

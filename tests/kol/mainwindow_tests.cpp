@@ -1,11 +1,24 @@
 // The configuration program's main window, built and driven as a user would, in the test
 // prefix's registry and with list files beside the test program.
-#include "mainwindow_fixture.h"
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <shellapi.h>
+#include <shlwapi.h>
+#include <cstdio>
+#include <memory>
 #include "fd_com.h"
+#include "mainwindow_fixture.h"
 
 using namespace uitest;
 
 namespace {
+
+void SetSetting(const std::string& keyName, const char* name, const std::string& text) {
+  SetUserValue(kSettingsKey + "\\" + keyName, name, text);
+}
+
+std::vector<std::string> Rows(TListBox* box) { return box->Items.ToVector(); }
+
 // Other test programs use the same list keys and desktop values at the same time: this one
 // keeps its own current-user root, a key of the real one put in its place for this process.
 class PrivateCurrentUser : public ::testing::Environment {
@@ -20,10 +33,22 @@ public:
   }
 };
 const auto* const kPrivateCurrentUser = ::testing::AddGlobalTestEnvironment(new PrivateCurrentUser);
+
+struct MainWindow : MainWindowTest {
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    DeleteUserKey(kSettingsKey);
+  }
+  // Global cleared on every list, so that each page keeps its own options.
+  void ClearGlobal() {
+    for (const TListEntry& list : ListCatalogue) SetUserValue(ListKey(list), "GlobalOption", "False");
+  }
+};
+
 }  // namespace
 
 TEST_F(MainWindow, FirstStartOnAnEmptyProfile) {
-  DeleteValue("Control Panel\\desktop", "TileWallPaper");
+  DeleteUserValue(kDesktopKey, "TileWallPaper");
   ScriptedMessageBoxes boxes;
   Open();
   ASSERT_EQ(boxes.Requests.size(), 1u);
@@ -50,7 +75,8 @@ TEST_F(MainWindow, FirstStartOnAnEmptyProfile) {
   EXPECT_EQ(form->flbFiles->Mask(), "*.SYS;*.BMP;*.JPG;*.JPEG");
   EXPECT_EQ(_stricmp((form->dlbDirectory->Directory() + "\\").c_str(), GetWindowsDir().c_str()), 0);
   EXPECT_EQ(Application->HelpFile, dir + "Help.hlp");
-  for (const char* key : kKeyNames) EXPECT_TRUE(KeyExists(std::string(kSettings) + "\\" + key)) << key;
+  for (const TListEntry& list : ListCatalogue)
+    EXPECT_TRUE(UserKeyExists(ListKey(list))) << list.FileName;
   // The missing tile setting does not keep the window from getting ready.
   EXPECT_TRUE(form->btnCancel->Enabled());
   EXPECT_FALSE(form->aeRunner->ChangeDir);
@@ -72,7 +98,7 @@ TEST_F(MainWindow, TheTileSettingPicksTheTileChoice) {
       {"abc", -1, "'abc' is not a valid integer value."},
   };
   for (const Case& c : cases) {
-    SetValue("Control Panel\\desktop", "TileWallPaper", c.value);
+    SetUserValue(kDesktopKey, "TileWallPaper", c.value);
     ScriptedMessageBoxes boxes;
     Open();
     EXPECT_EQ(form->cmbTile->ItemIndex(), c.index) << c.value;
@@ -158,15 +184,15 @@ TEST_F(MainWindow, UncheckingActiveStoresIntoTheShownListAndPutsTheWallpaperBack
       {0, "", "C:\\current.bmp"},             // nothing remembered: nothing is wiped
   };
   for (const Case& c : cases) {
-    SHDeleteKeyA(HKEY_CURRENT_USER, kSettings);
+    DeleteUserKey(kSettingsKey);
     ClearGlobal();
     SetSetting("WallPaper", "LastWallpaper", c.lastWallpaper);
-    SetValue("Control Panel\\desktop", "WallPaper", "C:\\current.bmp");
+    SetUserValue(kDesktopKey, "WallPaper", "C:\\current.bmp");
     Open();
     ShowPage(c.page);
     UserClick(form->cbActive);
     EXPECT_FALSE(List(c.page, 0)->GetActive()) << c.page;
-    EXPECT_EQ(GetValue("Control Panel\\desktop", "WallPaper"), c.desktopAfter) << c.page << c.lastWallpaper;
+    EXPECT_EQ(UserValue(kDesktopKey, "WallPaper"), c.desktopAfter) << c.page << c.lastWallpaper;
     for (int page = 0; page < 4; ++page) {
       if (page != c.page) {
         EXPECT_TRUE(List(page, 0)->GetActive()) << page;
@@ -234,16 +260,16 @@ TEST_F(MainWindow, OnlyTheUsersOwnChangesOfTheOptionsCount) {
 
 TEST_F(MainWindow, ViewPathTogglesFullPathsAndKeepsBothTopRows) {
   std::vector<std::string> entries;
-  std::string pics = MakeDir("pavora_viewpath");
+  ScratchDir pics("viewpath");
   for (int i = 0; i < 40; ++i) {
     char name[32];
     snprintf(name, sizeof(name), "pic%02d.bmp", i);
-    entries.push_back(pics + "\\" + name);
-    WriteFile(pics + "\\" + name, "");
+    entries.push_back(pics / name);
+    WriteFileBytes(pics / name, "");
   }
   WriteList("WallPaper.dat", entries);
   Open();
-  form->dlbDirectory->SetDirectory(pics);
+  form->dlbDirectory->SetDirectory(pics.Path());
   form->lbSelected->SetTopIndex(10);
   form->flbFiles->SetTopIndex(5);
   Click(form->sbtnFullPath);
@@ -268,15 +294,15 @@ TEST_F(MainWindow, ConfigureAndTheTileChoiceOnlyOnTheirPages) {
 }
 
 TEST_F(MainWindow, ButtonStatesFollowTheListAndTheFileBoxAndCancelIsAlwaysEnabled) {
-  std::string empty = MakeDir("pavora_states_empty");
-  std::string full = MakeDir("pavora_states_full");
-  WriteFile(full + "\\a.bmp", "");
+  ScratchDir empty("states_empty");
+  ScratchDir full("states_full");
+  WriteFileBytes(full / "a.bmp", "");
   struct Case {
     bool entries;
     std::string directory;
     bool files;
   };
-  const Case cases[] = {{false, empty, false}, {true, empty, false}, {false, full, true}, {true, full, true}};
+  const Case cases[] = {{false, empty.Path(), false}, {true, empty.Path(), false}, {false, full.Path(), true}, {true, full.Path(), true}};
   for (const Case& c : cases) {
     WriteList("WallPaper.dat", c.entries ? std::vector<std::string>{"C:\\x.bmp"} : std::vector<std::string>{});
     Open();
@@ -314,7 +340,7 @@ TEST_F(MainWindow, TheNextLabelShowsTheCurrentFilesName) {
   };
   const Case cases[] = {{nullptr, "<None>"}, {"", "<None>"}, {"   ", "<None>"}, {"C:\\x\\pic.bmp", "pic.bmp"}};
   for (const Case& c : cases) {
-    SHDeleteKeyA(HKEY_CURRENT_USER, kSettings);
+    DeleteUserKey(kSettingsKey);
     if (c.fileName) SetSetting("WallPaper", "FileName", c.fileName);
     Open();
     EXPECT_EQ(form->lblNext->Caption(), c.shown);
@@ -323,33 +349,33 @@ TEST_F(MainWindow, TheNextLabelShowsTheCurrentFilesName) {
 }
 
 TEST_F(MainWindow, RefreshingTheFileBoxKeepsItsTopFile) {
-  std::string pics = MakeDir("pavora_refresh");
+  ScratchDir pics("refresh");
   auto name = [&](int i) {
     char n[32];
     snprintf(n, sizeof(n), "f%02d.bmp", i);
     return std::string(n);
   };
-  for (int i = 0; i < 30; ++i) WriteFile(pics + "\\" + name(i), "");
+  for (int i = 0; i < 30; ++i) WriteFileBytes(pics / name(i), "");
   Open();
-  form->dlbDirectory->SetDirectory(pics);
+  form->dlbDirectory->SetDirectory(pics.Path());
   form->flbFiles->SetTopIndex(10);
-  DeleteFileA((pics + "\\" + name(3)).c_str());  // above the top row
+  DeleteFileA((pics / name(3)).c_str());  // above the top row
   MainWindowProbe::RefreshFileBox(*form);
   EXPECT_EQ(form->flbFiles->Items.Get(form->flbFiles->TopIndex()), name(10));
-  DeleteFileA((pics + "\\" + name(10)).c_str());  // the top file itself
+  DeleteFileA((pics / name(10)).c_str());  // the top file itself
   MainWindowProbe::RefreshFileBox(*form);
   EXPECT_EQ(form->flbFiles->TopIndex(), 0);
 }
 
 TEST_F(MainWindow, ChangingTheItemTabKeepsTheFileBoxsTopFile) {
-  std::string pics = MakeDir("pavora_itemtabs");
+  ScratchDir pics("itemtabs");
   for (int i = 0; i < 30; ++i) {
     char n[32];
-    snprintf(n, sizeof(n), "\\g%02d.bmp", i);
-    WriteFile(pics + n, "");
+    snprintf(n, sizeof(n), "g%02d.bmp", i);
+    WriteFileBytes(pics / n, "");
   }
   Open();
-  form->dlbDirectory->SetDirectory(pics);
+  form->dlbDirectory->SetDirectory(pics.Path());
   ShowPage(1, 0);  // the logo lists share one mask
   form->flbFiles->SetTopIndex(12);
   ShowPage(1, 1);

@@ -7,6 +7,7 @@
 #include <set>
 #include "editdialogue.h"
 #include "menus.h"
+#include "scriptedboxes.h"
 #include "testfiles.h"
 #include "trash.h"
 
@@ -36,6 +37,8 @@ void DoubleClickRow(TListBox* box, int index) {
   SendMessageA(box->Handle(), WM_LBUTTONUP, 0, at);
   Pump();
 }
+
+Strings Rows(TListBox* box) { return box->Items.ToVector(); }
 
 std::set<int> SelectedRows(TListBox* box) {
   std::set<int> rows;
@@ -76,11 +79,23 @@ std::string CurrentDirectory() {
   return cwd;
 }
 
-struct FileBrowser : MainWindow {
+struct FileBrowser : MainWindowTest {
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    folders_.clear();
+  }
+  // A fresh empty folder, removed after the test; its path without the trailing "\", as the
+  // directory box names it.
+  std::string MakeDir(const std::string& name) {
+    folders_.push_back(std::make_unique<ScratchDir>(name));
+    std::string path = folders_.back()->Path();
+    path.pop_back();
+    return path;
+  }
   // A folder of files (empty ones) in the file box; the folder's path as the box names it.
   std::string ShowFolder(const char* name, const Strings& files) {
     std::string folder = MakeDir(name);
-    for (const auto& f : files) WriteFile(folder + "\\" + f, "");
+    for (const auto& f : files) WriteFileBytes(folder + "\\" + f, "");
     form->dlbDirectory->SetDirectory(folder);
     return form->dlbDirectory->Directory();
   }
@@ -93,6 +108,9 @@ struct FileBrowser : MainWindow {
     Focus(box);
     PressKey(box->Handle(), key, true);
   }
+
+private:
+  std::vector<std::unique_ptr<ScratchDir>> folders_;
 };
 
 }  // namespace
@@ -125,7 +143,7 @@ TEST_F(FileBrowser, ChooseAllAddsEveryFileNotListedInExactlyTheSameForm) {
   enum Way { Button, FileBoxCtrlA, DirectoryBoxCtrlA };
   for (Way way : {Button, FileBoxCtrlA, DirectoryBoxCtrlA}) {
     std::string folder = MakeDir("pavora_fb_all");
-    for (const char* f : {"a.bmp", "b.bmp", "c.bmp", "d.jpg", "e.sys"}) WriteFile(folder + "\\" + f, "");
+    for (const char* f : {"a.bmp", "b.bmp", "c.bmp", "d.jpg", "e.sys"}) WriteFileBytes(folder + "\\" + f, "");
     Open();
     form->dlbDirectory->SetDirectory(folder);
     folder = form->dlbDirectory->Directory();
@@ -149,7 +167,7 @@ TEST_F(FileBrowser, ChooseAllAddsEveryFileNotListedInExactlyTheSameForm) {
 
 TEST_F(FileBrowser, AFileAtADrivesRootIsAddedWithOneBackslash) {
   const std::string name = "pavora-root-" + std::to_string(GetCurrentProcessId()) + ".bmp";
-  WriteFile("C:\\" + name, "");
+  WriteFileBytes("C:\\" + name, "");
   Open();
   form->dlbDirectory->SetDirectory("C:\\");
   int row = form->flbFiles->Items.IndexOf(name);
@@ -239,7 +257,7 @@ TEST_F(FileBrowser, RemoveSelectedTakesTheSelectedEntriesOutAndSelectsTheOneInTh
       Strings entries;
       for (int i = 0; i < c.count; ++i) {
         entries.push_back(folder + "\\e" + std::to_string(i) + ".bmp");
-        WriteFile(entries.back(), "");
+        WriteFileBytes(entries.back(), "");
       }
       WriteList("WallPaper.dat", entries);
       Open();
@@ -352,8 +370,8 @@ TEST_F(FileBrowser, RenamingKeepsTheFolderTheAttributesAndTheExtensionUnlessOneI
       for (int i = 0; i < 20; ++i) entries.push_back(folder + "\\pic" + std::to_string(10 + i) + ".bmp");
       const int index = 12;
       entries[index] = folder + "\\sunset.bmp";
-      WriteFile(entries[index], "sunset");
-      if (c.other) WriteFile(folder + "\\" + c.other, "other");
+      WriteFileBytes(entries[index], "sunset");
+      if (c.other) WriteFileBytes(folder + "\\" + c.other, "other");
       if (c.readOnly) SetFileAttributesA(entries[index].c_str(), FILE_ATTRIBUTE_READONLY);
       WriteList("WallPaper.dat", entries);
       Open();
@@ -386,20 +404,20 @@ TEST_F(FileBrowser, RenamingKeepsTheFolderTheAttributesAndTheExtensionUnlessOneI
         const std::string renamed = folder + "\\" + c.renamedTo;
         expected[index] = renamed;
         EXPECT_FALSE(FileExists(entries[index])) << label;
-        EXPECT_EQ(ReadBytes(renamed), "sunset") << label;
+        EXPECT_EQ(ReadFileBytes(renamed), "sunset") << label;
         EXPECT_EQ(ReadOnly(renamed), c.readOnly) << label;
         EXPECT_EQ(form->lbSelected->Items.Get(index), c.renamedTo) << label;
         EXPECT_EQ(form->lbSelected->TopIndex(), index) << label;
         SetFileAttributesA(renamed.c_str(), FILE_ATTRIBUTE_NORMAL);
       } else {
-        EXPECT_EQ(ReadBytes(entries[index]), "sunset") << label;
+        EXPECT_EQ(ReadFileBytes(entries[index]), "sunset") << label;
         EXPECT_EQ(ReadOnly(entries[index]), c.readOnly) << label;
         EXPECT_EQ(CountFiles(folder + "\\"), c.other ? 2 : 1) << label;
         EXPECT_FALSE(FileExists(folder + "\\..\\up.bmp")) << label;
         SetFileAttributesA(entries[index].c_str(), FILE_ATTRIBUTE_NORMAL);
       }
       if (c.other) {
-        EXPECT_EQ(ReadBytes(folder + "\\" + c.other), "other") << label;
+        EXPECT_EQ(ReadFileBytes(folder + "\\" + c.other), "other") << label;
       }
       EXPECT_EQ(Entries(), expected) << label;
       if (c.refused) {
@@ -426,7 +444,7 @@ TEST_F(FileBrowser, DeletingMovesTheSelectedEntriesFilesToTheRecycleBin) {
   const std::string gone = folder + "\\gone-" + tag + ".bmp";
   const std::string relative = "rel-" + tag + ".bmp";
   const std::string wildcard = folder + "\\*.bmp";
-  for (const auto& f : {keep, del1, del2, locked, scratch + "\\" + relative}) WriteFile(f, "x");
+  for (const auto& f : {keep, del1, del2, locked, scratch + "\\" + relative}) WriteFileBytes(f, "x");
   SetFileAttributesA(locked.c_str(), FILE_ATTRIBUTE_READONLY);
   // Held open without sharing, the file cannot be moved away.
   HANDLE hold = CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -466,7 +484,7 @@ TEST_F(FileBrowser, DeletingMovesTheSelectedEntriesFilesToTheRecycleBin) {
 
 TEST_F(FileBrowser, DeletingAsksFirstAndDoesNothingWithoutAYesOrASelection) {
   std::string folder = MakeDir("pavora_fb_delete_no");
-  WriteFile(folder + "\\a.bmp", "x");
+  WriteFileBytes(folder + "\\a.bmp", "x");
   WriteList("WallPaper.dat", {folder + "\\a.bmp"});
   for (bool select : {false, true}) {
     Open();
@@ -484,7 +502,7 @@ TEST_F(FileBrowser, DeletingAsksFirstAndDoesNothingWithoutAYesOrASelection) {
 
 TEST_F(FileBrowser, GotoDirectoryMovesTheBrowserOnlyToATypedFolderThatExists) {
   std::string target = MakeDir("pavora_fb_goto");
-  WriteFile(target + "\\t.bmp", "");
+  WriteFileBytes(target + "\\t.bmp", "");
   struct Case {
     const char* typed;  // "<target>" for the folder made above
     bool ok;
@@ -536,7 +554,7 @@ TEST_F(FileBrowser, GotoDirectoryMovesTheBrowserOnlyToATypedFolderThatExists) {
 
 TEST_F(FileBrowser, GotoDirectoryOfAnEntryMovesTheBrowserToItsFolder) {
   std::string there = MakeDir("pavora_fb_entrydir");
-  WriteFile(there + "\\p.bmp", "");
+  WriteFileBytes(there + "\\p.bmp", "");
   WriteList("WallPaper.dat", {"C:\\pavora\\gone\\x.bmp", there + "\\p.bmp"});
   Open();
   const std::string start = form->dlbDirectory->Directory();
@@ -557,7 +575,7 @@ TEST_F(FileBrowser, GotoDirectoryOfAnEntryMovesTheBrowserToItsFolder) {
 TEST_F(FileBrowser, UpdateRereadsTheFilesAndTheFolders) {
   Open();
   std::string folder = ShowFolder("pavora_fb_update", {});
-  for (int i = 0; i < 30; ++i) WriteFile(folder + "\\f" + std::to_string(10 + i) + ".bmp", "");
+  for (int i = 0; i < 30; ++i) WriteFileBytes(folder + "\\f" + std::to_string(10 + i) + ".bmp", "");
   EXPECT_EQ(form->flbFiles->Items.Count(), 0);
   Focus(form->flbFiles);
   PressKey(form->flbFiles->Handle(), VK_F5);
@@ -567,7 +585,7 @@ TEST_F(FileBrowser, UpdateRereadsTheFilesAndTheFolders) {
   EXPECT_EQ(form->flbFiles->TopIndex(), 0) << "the view starts again from the first file";
 
   CreateDirectoryA((folder + "\\newsub").c_str(), nullptr);
-  WriteFile(folder + "\\late.bmp", "");
+  WriteFileBytes(folder + "\\late.bmp", "");
   MainWindowProbe::SetCancelEnabled(*form, false);
   Focus(form->dlbDirectory);
   PressKey(form->dlbDirectory->Handle(), VK_F5);

@@ -5,86 +5,52 @@
 #include <memory>
 #include "app_com.h"
 #include "fd_com.h"
-#include "fixtures.h"
 #include "graphics.h"
-#include "mainform.h"
+#include "mainwindow_fixture.h"
+#include "testpictures.h"
 #include "sysutils.h"
 #include "uitest.h"
+#include "win_com.h"
 
 using namespace uitest;
 
-struct MainWindowProbe {
-  static TListConfig* Current(TfmVelmora& f) { return f.CurrentList; }
-  static TWallPaperChange* Wallpaper(TfmVelmora& f) { return f.Wallpaper; }
-};
-
 namespace {
-const char kSettings[] = "Software\\Orvanis\\Velmora";
-const char* const kListFiles[] = {"Startup.dat",  "SoundShutDown.dat", "Wait.dat",        "ShutDown.dat",
-                                  "WallPaper.dat", "SoundStartUp.dat", "Saver.dat",       "CursorArrow.dat",
-                                  "CursorWait.dat", "CursorAppStarting.dat"};
-const std::string DesktopKey = "Control Panel\\desktop";
+std::string Wall(const char* name) { return kSettingsKey + "\\" + name; }
 
-std::string Wall(const char* name) { return std::string(kSettings) + "\\" + name; }
-
-// Only the program's ten list keys: other test programs keep keys of their own beside them.
-void DeleteProgramListKeys() {
-  for (const char* name : {"Startup", "SoundShutDown", "Wait", "ShutDown", "WallPaper", "SoundStartUp", "Saver",
-                           "CursorArrow", "CursorWait", "CursorAppStartin"})
-    RegDeleteTreeA(HKEY_CURRENT_USER, Wall(name).c_str());
-}
-
-struct MainWindowCommands : ::testing::Test {
+struct MainWindowCommands : MainWindowTest {
   void SetUp() override {
-    dir = GetApplicationDir();
-    DeleteProgramListKeys();
-    Clean();
-    savedWallpaper = UserValue(DesktopKey, "WallPaper");
-    SetUserValue(DesktopKey, "TileWallPaper", "0");
-    SetUserValue(DesktopKey, "WallPaper", "");
-    Application->SetTitle("Pavora");
+    MainWindowTest::SetUp();
+    DeleteFileA((dir + "Quillet.exe").c_str());
+    savedWallpaper = UserValue(kDesktopKey, "WallPaper");
+    SetUserValue(kDesktopKey, "WallPaper", "");
   }
   void TearDown() override {
-    form.reset();
-    Pump();
-    Clean();
-    DeleteProgramListKeys();
-    SetUserValue(DesktopKey, "WallPaper", savedWallpaper == "<missing>" ? "" : savedWallpaper);
-  }
-  void Clean() {
-    for (const char* name : kListFiles) {
-      SetFileAttributesA((dir + name).c_str(), FILE_ATTRIBUTE_NORMAL);
-      DeleteFileA((dir + name).c_str());
-    }
+    MainWindowTest::TearDown();
     DeleteFileA((dir + "Quillet.exe").c_str());
+    SetUserValue(kDesktopKey, "WallPaper", savedWallpaper == kMissing ? "" : savedWallpaper);
   }
-  void WriteList(const char* name, const std::vector<std::string>& entries) {
-    std::string text;
-    for (const auto& e : entries) text += e + "\r\n";
-    WriteFileBytes(dir + name, text);
-  }
+  // Opened as the program opens it, whichever window is in front.
   void Open() {
     form = std::make_unique<TfmVelmora>(nullptr);
     Pump();
   }
-  std::string dir, savedWallpaper;
-  std::unique_ptr<TfmVelmora> form;
+  std::string savedWallpaper;
 };
 }  // namespace
 
 TEST_F(MainWindowCommands, ApplyWritesEveryListSettingAndTheTileChoice) {
   WriteList("WallPaper.dat", {"C:\\a.bmp", "  C:\\b.bmp  "});
-  SetUserValue(DesktopKey, "TileWallPaper", "1");
+  SetUserValue(kDesktopKey, "TileWallPaper", "1");
   ScriptedMessageBoxes boxes;
   Open();
   ASSERT_EQ(form->cmbTile->ItemIndex(), 1);
-  SetUserValue(DesktopKey, "TileWallPaper", "7");
+  SetUserValue(kDesktopKey, "TileWallPaper", "7");
   Click(form->btnApply);
-  for (const char* name : kListFiles) EXPECT_TRUE(PathExists(dir + name)) << name;
+  for (const TListEntry& list : ListCatalogue) EXPECT_TRUE(PathExists(dir + list.FileName)) << list.FileName;
   EXPECT_EQ(ReadFileBytes(dir + "WallPaper.dat"), "C:\\a.bmp\r\n  C:\\b.bmp  \r\n");
   EXPECT_EQ(UserValue(Wall("CursorAppStartin"), "FileName"), "");
   EXPECT_EQ(UserValue(Wall("WallPaper"), "Active"), "True");
-  EXPECT_EQ(UserValue(DesktopKey, "TileWallPaper"), "1");
+  EXPECT_EQ(UserValue(kDesktopKey, "TileWallPaper"), "1");
   EXPECT_FALSE(form->btnCancel->Enabled());
   EXPECT_TRUE(boxes.Requests.empty());
 }
@@ -96,8 +62,53 @@ TEST_F(MainWindowCommands, ChoosingTileSavesEverything) {
   SendMessageA(form->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(form->cmbTile->Handle()), CBN_SELCHANGE),
                reinterpret_cast<LPARAM>(form->cmbTile->Handle()));
   Pump();
-  EXPECT_EQ(UserValue(DesktopKey, "TileWallPaper"), "1");
-  for (const char* name : kListFiles) EXPECT_TRUE(PathExists(dir + name)) << name;
+  EXPECT_EQ(UserValue(kDesktopKey, "TileWallPaper"), "1");
+  for (const TListEntry& list : ListCatalogue) EXPECT_TRUE(PathExists(dir + list.FileName)) << list.FileName;
+}
+
+namespace {
+// The tile setting under HKEY_USERS, "<missing>" when absent.
+std::string UsersTileValue() {
+  HKEY h;
+  std::string key = GetCurrentUserName() + "\\Control Panel\\desktop";
+  if (RegOpenKeyExA(HKEY_USERS, key.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return "<missing>";
+  char buf[64];
+  DWORD size = sizeof(buf);
+  LONG r = RegQueryValueExA(h, "TileWallPaper", nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size);
+  RegCloseKey(h);
+  return r == ERROR_SUCCESS ? std::string(buf) : "<missing>";
+}
+}  // namespace
+
+TEST_F(MainWindowCommands, NoTileChoiceLeavesTheSystemsTileSettingAsItIs) {
+  struct Case {
+    const char* what;
+    const char* value;  // nullptr: no value
+  };
+  const Case cases[] = {{"missing", nullptr}, {"not a number", "abc"}, {"neither centre nor tile", "7"}};
+  for (const Case& c : cases) {
+    if (c.value) {
+      SetUserValue(kDesktopKey, "TileWallPaper", c.value);
+    } else {
+      HKEY h;
+      ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kDesktopKey.c_str(), 0, KEY_ALL_ACCESS, &h), ERROR_SUCCESS);
+      RegDeleteValueA(h, "TileWallPaper");
+      RegCloseKey(h);
+    }
+    const std::string before = UserValue(kDesktopKey, "TileWallPaper");
+    const std::string usersBefore = UsersTileValue();
+    ScriptedMessageBoxes boxes;
+    Open();
+    ASSERT_EQ(form->cmbTile->ItemIndex(), -1) << c.what;
+    Click(form->btnApply);
+    EXPECT_EQ(UserValue(kDesktopKey, "TileWallPaper"), before) << c.what;
+    SendMessageA(form->Handle(), WM_CLOSE, 0, 0);  // closing applies once more
+    Pump();
+    EXPECT_EQ(UserValue(kDesktopKey, "TileWallPaper"), before) << c.what;
+    EXPECT_EQ(UsersTileValue(), usersBefore) << c.what;
+    EXPECT_TRUE(PathExists(dir + "WallPaper.dat")) << c.what;  // the rest of Apply ran
+    form.reset();
+  }
 }
 
 TEST_F(MainWindowCommands, CancelSavesNothingAndTheCloseBoxSaves) {
@@ -105,19 +116,19 @@ TEST_F(MainWindowCommands, CancelSavesNothingAndTheCloseBoxSaves) {
   Open();
   Click(form->btnCancel);
   Pump();
-  for (const char* name : kListFiles) EXPECT_FALSE(PathExists(dir + name)) << name;
+  for (const TListEntry& list : ListCatalogue) EXPECT_FALSE(PathExists(dir + list.FileName)) << list.FileName;
   form.reset();
   Open();
   SendMessageA(form->Handle(), WM_CLOSE, 0, 0);
   Pump();
-  for (const char* name : kListFiles) EXPECT_TRUE(PathExists(dir + name)) << name;
+  for (const TListEntry& list : ListCatalogue) EXPECT_TRUE(PathExists(dir + list.FileName)) << list.FileName;
 }
 
 TEST_F(MainWindowCommands, UnwritableListFileStopsTheSaveAndKeepsTheWindowOpen) {
   WriteList("WallPaper.dat", {"C:\\a.bmp"});
   ScriptedMessageBoxes boxes;
   Open();
-  SetUserValue(DesktopKey, "TileWallPaper", "9");
+  SetUserValue(kDesktopKey, "TileWallPaper", "9");
   // Another program holds the list file open without sharing: it cannot be replaced.
   HANDLE held = CreateFileA((dir + "WallPaper.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
@@ -129,7 +140,7 @@ TEST_F(MainWindowCommands, UnwritableListFileStopsTheSaveAndKeepsTheWindowOpen) 
   EXPECT_TRUE(IsWindowVisible(form->Handle()));
   EXPECT_TRUE(PathExists(dir + "Startup.dat"));        // saved before it
   EXPECT_FALSE(PathExists(dir + "SoundStartUp.dat"));  // not after it
-  EXPECT_EQ(UserValue(DesktopKey, "TileWallPaper"), "9");
+  EXPECT_EQ(UserValue(kDesktopKey, "TileWallPaper"), "9");
   EXPECT_TRUE(form->btnCancel->Enabled());
 }
 
@@ -155,7 +166,7 @@ TEST_F(MainWindowCommands, ChangeRunsTheRunnerAndShowsItsNextFile) {
   WriteList("WallPaper.dat", {pics / "one.bmp", pics / "two.bmp"});
   SetUserValue(Wall("WallPaper"), "Rotation", "1");
   SetUserValue(Wall("WallPaper"), "FileName", pics / "one.bmp");
-  SetUserValue(DesktopKey, "WallPaper", pics / "one.bmp");
+  SetUserValue(kDesktopKey, "WallPaper", pics / "one.bmp");
   ScriptedMessageBoxes boxes;
   Open();
   ASSERT_EQ(form->lblNext->Caption(), "one.bmp");
@@ -163,7 +174,7 @@ TEST_F(MainWindowCommands, ChangeRunsTheRunnerAndShowsItsNextFile) {
   Pump();
   EXPECT_TRUE(boxes.Requests.empty()) << (boxes.Requests.empty() ? "" : boxes.Requests[0].Text);
   EXPECT_EQ(UserValue(Wall("WallPaper"), "FileName"), pics / "two.bmp");
-  EXPECT_EQ(UserValue(DesktopKey, "WallPaper"), pics / "two.bmp");
+  EXPECT_EQ(UserValue(kDesktopKey, "WallPaper"), pics / "two.bmp");
   EXPECT_EQ(form->lblNext->Caption(), "two.bmp");
   EXPECT_FALSE(form->btnCancel->Enabled());
   EXPECT_TRUE(form->btnChange->Enabled());
@@ -178,7 +189,7 @@ TEST_F(MainWindowCommands, ChangeRunsTheRunnerAndShowsItsNextFile) {
 
 TEST_F(MainWindowCommands, RunnerThatCannotStartIsNamedInCapitals) {
   WriteFileBytes(dir + "Quillet.exe", std::string("not a program"));
-  SetUserValue(DesktopKey, "WallPaper", "");
+  SetUserValue(kDesktopKey, "WallPaper", "");
   ScriptedMessageBoxes boxes;
   Open();
   Click(form->btnChange);
@@ -197,7 +208,7 @@ TEST_F(MainWindowCommands, ChangeWithoutADesktopWallpaperValueStartsNoRunner) {
   ScriptedMessageBoxes boxes;
   Open();
   HKEY h;
-  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, DesktopKey.c_str(), 0, KEY_ALL_ACCESS, &h), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kDesktopKey.c_str(), 0, KEY_ALL_ACCESS, &h), ERROR_SUCCESS);
   RegDeleteValueA(h, "WallPaper");
   RegCloseKey(h);
   Click(form->btnChange);
@@ -217,7 +228,7 @@ TEST_F(MainWindowCommands, UseOnTheWallpaperListShowsItAndNamesTheNextOne) {
   WriteFileBytes(files[2], BitmapBytes(4, 4, 24, [](int, int) { return RGB(9, 9, 9); }));
   WriteList("WallPaper.dat", files);
   SetUserValue(Wall("WallPaper"), "Rotation", "1");
-  SetUserValue(DesktopKey, "WallPaper", "C:\\before.bmp");
+  SetUserValue(kDesktopKey, "WallPaper", "C:\\before.bmp");
   ScriptedMessageBoxes boxes;
   Open();
   form->lbSelected->SetItemIndex(0);
@@ -228,7 +239,7 @@ TEST_F(MainWindowCommands, UseOnTheWallpaperListShowsItAndNamesTheNextOne) {
   EXPECT_EQ(UserValue(Wall("WallPaper"), "FileName"), files[1]);
   // The next file is a JPEG: the setting names its bitmap in the Windows directory.
   std::string bitmap = GetWindowsDir() + "WallPaper.BMP";
-  EXPECT_EQ(UserValue(DesktopKey, "WallPaper"), bitmap);
+  EXPECT_EQ(UserValue(kDesktopKey, "WallPaper"), bitmap);
   TBitmap next;
   next.LoadFromFile(bitmap);
   EXPECT_EQ(next.Width(), 6);
@@ -240,7 +251,7 @@ TEST_F(MainWindowCommands, UseOfAVanishedFileAppliesNothing) {
   ScratchDir pics("usegone");
   WriteList("WallPaper.dat", {pics / "gone.bmp"});
   SetUserValue(Wall("WallPaper"), "FileName", "C:\\kept.bmp");
-  SetUserValue(DesktopKey, "WallPaper", "C:\\before.bmp");
+  SetUserValue(kDesktopKey, "WallPaper", "C:\\before.bmp");
   ScriptedMessageBoxes boxes;
   Open();
   form->lbSelected->SetItemIndex(0);
@@ -249,7 +260,7 @@ TEST_F(MainWindowCommands, UseOfAVanishedFileAppliesNothing) {
   ASSERT_EQ(boxes.Requests.size(), 1u);
   EXPECT_EQ(boxes.Requests[0].Text, "File '" + pics / "gone.bmp" + "' does not exist");
   EXPECT_EQ(UserValue(Wall("WallPaper"), "FileName"), "C:\\kept.bmp");
-  EXPECT_EQ(UserValue(DesktopKey, "WallPaper"), "C:\\before.bmp");
+  EXPECT_EQ(UserValue(kDesktopKey, "WallPaper"), "C:\\before.bmp");
   EXPECT_EQ(UserValue(Wall("WallPaper"), "Active"), "True");  // the shown list's settings were written
 }
 
