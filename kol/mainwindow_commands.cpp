@@ -109,8 +109,10 @@ void TfmVelmora::btnChangeClick(TObject* sender) {
 }
 
 void TfmVelmora::sbtnUseItemClick(TObject*) {
-  if (!CurrentList) return;
-  const std::string entry = CurrentList->Items->Strings(SelectedListBox()->ItemIndex());
+  // No focused entry (the list emptied by a delete, which leaves the buttons as they were).
+  const int index = FocusedEntryIndex();
+  if (index < 0) return;
+  const std::string entry = CurrentList->Items->Strings(index);
   if (!FileExists(entry)) {
     ErrorMessage(Format(KolText::UseFileMissing, entry.c_str()), 0);
   } else {

@@ -482,6 +482,31 @@ TEST_F(FileBrowser, DeletingMovesTheSelectedEntriesFilesToTheRecycleBin) {
   EmptyOurTrash("del2-" + tag + ".bmp");
 }
 
+TEST_F(FileBrowser, AfterEveryEntryWasDeletedTheFocusedEntryCommandsDoNothing) {
+  const std::string tag = std::to_string(GetCurrentProcessId());
+  std::string folder = MakeDir("pavora_fb_delete_all");
+  const std::string file = folder + "\\only-" + tag + ".bmp";
+  WriteFileBytes(file, "x");
+  WriteList("WallPaper.dat", {file});
+  Open();
+  ClickRow(form->lbSelected, 0);
+  {
+    ScriptedMessageBoxes yes(IDYES);
+    Click(form->sbtnDelete);
+  }
+  EmptyOurTrash("only-" + tag + ".bmp");
+  ASSERT_EQ(form->lbSelected->Items.Count(), 0);
+  // Deleting leaves the buttons' states as they were: they are still enabled.
+  ASSERT_TRUE(form->sbtnUseItem->Enabled());
+  ScriptedMessageBoxes boxes;
+  ScriptedModalForms noDialog([](TForm& f) { ADD_FAILURE() << "a dialog opened: " << f.Caption(); });
+  for (TSpeedButton* b : {form->sbtnUseItem, form->sbtnRenameFile, form->sbtnMoveDown, form->sbtnMoveUp})
+    Click(b);
+  Shortcut(form->lbSelected, 'G');
+  EXPECT_TRUE(boxes.Requests.empty());
+  EXPECT_TRUE(Entries().empty());
+}
+
 TEST_F(FileBrowser, DeletingAsksFirstAndDoesNothingWithoutAYesOrASelection) {
   std::string folder = MakeDir("pavora_fb_delete_no");
   WriteFileBytes(folder + "\\a.bmp", "x");
