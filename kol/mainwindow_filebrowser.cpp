@@ -32,6 +32,30 @@ private:
   UINT previous_;
 };
 
+// The selected rows of a multi-select box, first to last, in one message: asked row by row, a
+// long box costs a message per row.
+std::vector<int> SelectedIndices(TListBox* box) {
+  const int count = box->SelCount();
+  if (count <= 0) return {};
+  std::vector<int> rows(count);
+  LRESULT got = SendMessageA(box->Handle(), LB_GETSELITEMS, count, reinterpret_cast<LPARAM>(rows.data()));
+  rows.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  return rows;
+}
+
+// A box that shows no change while many rows come or go, and is drawn once afterwards.
+class RedrawAfter {
+public:
+  explicit RedrawAfter(TListBox* box) : box_(box) { SendMessageA(box_->Handle(), WM_SETREDRAW, FALSE, 0); }
+  ~RedrawAfter() {
+    SendMessageA(box_->Handle(), WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(box_->Handle(), nullptr, TRUE);
+  }
+
+private:
+  TListBox* box_;
+};
+
 class DropRelease {
 public:
   explicit DropRelease(HDROP drop) : drop_(drop) {}
@@ -77,10 +101,9 @@ int TfmVelmora::FocusedEntryIndex() const {
 void TfmVelmora::AddSelectedFromFileBox(TFileListBox* fileBox) {
   if (!CurrentList) return;
   ListedIndex listed(*this);
+  RedrawAfter redraw(lbSelected);
   const std::string dir = dlbDirectory->Directory();
-  const int count = fileBox->Items.Count();
-  for (int i = 0; i < count; ++i) {
-    if (!fileBox->Selected(i)) continue;
+  for (int i : SelectedIndices(fileBox)) {
     // A directory at a drive's root ends in "\" already.
     std::string path = ReplaceFirst(dir + "\\" + fileBox->Items.Get(i), "\\\\", "\\");
     if (!IsListed(path)) AddEntry(path);
@@ -90,9 +113,8 @@ void TfmVelmora::AddSelectedFromFileBox(TFileListBox* fileBox) {
 void TfmVelmora::AddFoundFiles(TListBox* listBox) {
   if (CurrentList) {
     ListedIndex listed(*this);
-    const int count = listBox->Items.Count();
-    for (int i = 0; i < count; ++i) {
-      if (!listBox->Selected(i)) continue;
+    RedrawAfter redraw(lbSelected);
+    for (int i : SelectedIndices(listBox)) {
       std::string path = listBox->Items.Get(i);
       if (!IsListed(path)) AddEntry(path);
     }
@@ -123,28 +145,24 @@ void TfmVelmora::sbtnSelectAllClick(TObject*) {
 }
 
 void TfmVelmora::RemoveSelectedEntries(TListBox* listBox, TStringList* list) {
-  // Both are compacted in one pass: deleting entry by entry would move the rest of the list
+  const int paired = std::min(listBox->Items.Count(), list->Count());
+  std::vector<int> rows = SelectedIndices(listBox);
+  rows.erase(std::remove_if(rows.begin(), rows.end(), [paired](int row) { return row >= paired; }), rows.end());
+  if (rows.empty()) return;
+  // The list is compacted in one pass: deleting entry by entry would move the rest of the list
   // for every entry removed.
-  std::vector<std::string> rows = listBox->Items.ToVector();
-  const int boxRows = static_cast<int>(rows.size());
-  const int paired = std::min(boxRows, list->Count());
-  TStringList keptEntries;
-  std::vector<std::string> keptRows;
-  for (int i = 0; i < paired; ++i)
-    if (!listBox->Selected(i)) {
-      keptEntries.Add(list->Strings(i));
-      keptRows.push_back(rows[i]);
-    }
-  if (keptRows.size() == static_cast<size_t>(paired)) return;
-  for (int i = paired; i < list->Count(); ++i) keptEntries.Add(list->Strings(i));
-  for (int i = paired; i < boxRows; ++i) keptRows.push_back(rows[i]);
-  list->Assign(keptEntries);
-  int top = listBox->TopIndex();
-  SendMessageA(listBox->Handle(), WM_SETREDRAW, FALSE, 0);
-  listBox->Items.Assign(keptRows);
-  listBox->SetTopIndex(std::min(top, std::max(0, static_cast<int>(keptRows.size()) - 1)));
-  SendMessageA(listBox->Handle(), WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(listBox->Handle(), nullptr, TRUE);
+  std::vector<bool> removed(list->Count(), false);
+  for (int row : rows) removed[row] = true;
+  TStringList kept;
+  for (int i = 0; i < list->Count(); ++i)
+    if (!removed[i]) kept.Add(list->Strings(i));
+  list->Assign(kept);
+  RedrawAfter redraw(listBox);
+  if (static_cast<int>(rows.size()) == listBox->Items.Count()) {
+    listBox->Items.Clear();
+  } else {
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) listBox->Items.Delete(*row);
+  }
 }
 
 void TfmVelmora::lbSelectedDblClick(TObject*) {
@@ -272,10 +290,12 @@ void TfmVelmora::DeleteSelectedFiles() {
   if (!CurrentList) return;
   TStringList& items = *CurrentList->Items;
   const int paired = std::min(items.Count(), lbSelected->Items.Count());
+  std::vector<int> rows = SelectedIndices(lbSelected);
   std::vector<bool> deleted(items.Count(), false);
   // From the last entry down, as the messages come; the list is compacted once afterwards.
-  for (int i = paired - 1; i >= 0; --i) {
-    if (!lbSelected->Selected(i)) continue;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    const int i = *row;
+    if (i >= paired) continue;
     const std::string path = items[i];
     // Only a fully qualified name without wildcards reaches the disk: a relative one would name
     // a file of the current directory.
