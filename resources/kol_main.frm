@@ -36,6 +36,7 @@ object fmVelmora: TfmVelmora
         Width = 238
         Height = 130
         MultiSelect = true
+        OnClick = flbFilesClick
         Hint = "Right click to display menu"
         PopupMenu = pmFileListBoxMenu
       end
@@ -70,6 +71,7 @@ object fmVelmora: TfmVelmora
             AutoSize = true
             Center = true
             Stretch = true
+            OnDblClick = imgPickFileViewerDblClick
           end
         end
       end
@@ -93,6 +95,7 @@ object fmVelmora: TfmVelmora
         Width = 52
         Height = 18
         Caption = "View"
+        OnClick = chkFilePreviewClick
       end
     end
   end
@@ -159,6 +162,7 @@ object fmVelmora: TfmVelmora
         Width = 316
         Height = 104
         MultiSelect = true
+        OnClick = lbSelectedClick
         Hint = "Right click to display menu"
         PopupMenu = pmSelectedListbox
       end
@@ -169,6 +173,7 @@ object fmVelmora: TfmVelmora
         Height = 60
         BevelOuter = bvNone
         BevelInner = bvLowered
+        OnClick = imgBMPDblClick
         object imgbmp: TImage
           Left = 2
           Top = 2
@@ -178,6 +183,7 @@ object fmVelmora: TfmVelmora
           AutoSize = true
           Center = true
           Stretch = true
+          OnDblClick = imgBMPDblClick
         end
       end
     end
@@ -257,6 +263,7 @@ object fmVelmora: TfmVelmora
       AllowAllUp = true
       Down = true
       Hint = "Preview"
+      OnClick = chkPreviewClick
     end
     object sbtnSort: TSpeedButton
       Left = 234
@@ -280,6 +287,7 @@ object fmVelmora: TfmVelmora
       Height = 16
       Caption = "<None>"
       Hint = "Double click to preview"
+      OnDblClick = lblNextDblClick
     end
   end
   object grpOptions: TGroupBox
@@ -448,16 +456,6 @@ object fmVelmora: TfmVelmora
     Height = 424
     BevelOuter = bvNone
     Visible = false
-    object imgView: TImage
-      Left = 0
-      Top = 0
-      Width = 632
-      Height = 424
-      Align = alClient
-      AutoSize = true
-      Center = true
-      Stretch = true
-    end
   end
   object aeRunner: TAppExec
     ExeName = "Quillet.exe"
@@ -468,6 +466,7 @@ object fmVelmora: TfmVelmora
     object miSelectedListboxPreview: TMenuItem
       Caption = "Preview"
       ShortCut = "Ctrl+P"
+      OnClick = miSelectedListboxPreviewClick
     end
     object miSelectedListboxUseImage: TMenuItem
       Caption = "Use "
@@ -478,6 +477,7 @@ object fmVelmora: TfmVelmora
       Caption = "Configure"
       ShortCut = "Ctrl+C"
       Visible = false
+      OnClick = boxConfigureClick
     end
     object N1: TMenuItem
       Caption = "-"
@@ -529,6 +529,7 @@ object fmVelmora: TfmVelmora
     object miFileListBoxMenuPreview: TMenuItem
       Caption = "Preview"
       ShortCut = "Ctrl+P"
+      OnClick = miFileListBoxMenuPreviewClick
     end
     object N5: TMenuItem
       Caption = "-"
