@@ -20,6 +20,14 @@ inline constexpr const char PageOptions[] = "%s Options:";
 // The next file's label when the list has no current file
 inline constexpr const char NoNextFile[] = "<None>";
 
+// Previews and the viewer
+inline constexpr const char PreviewFileMissing[] = "File '%s' does not exist";            // the file
+inline constexpr const char ImageFileMissing[] = "File not found: %s. Run File Validation";  // the file
+inline constexpr const char CopyFailed[] = "Unable to copy file";
+inline constexpr const char ShowImageFailed[] = "Unable to show image";
+inline constexpr const char CannotShowGraphic[] = "Cannot show graphic";
+inline constexpr const char ViewerExitHint[] = "Double click to exit viewer";
+
 // The commands' messages
 inline constexpr const char RunnerMissing[] = "Quillet.exe does not exist in: '%s'";  // the runner's folder
 inline constexpr const char RunnerNotStarted[] = "Unable to execute: '%s'";          // the runner's path
@@ -48,4 +56,8 @@ inline constexpr const char RunnerSwitch[] = "/CHANGE";
 inline constexpr const char CurrentUserRoot[] = "HKEY_CURRENT_USER";
 inline constexpr const char UsersRoot[] = "HKEY_USERS";
 inline constexpr const char TileValuePath[] = "\\Control Panel\\desktop\\TileWallPaper";
+// The program's pictures: the default one, and those of the sound and screen-saver pages
+inline constexpr const char MainPicture[] = "MAIN";
+inline constexpr const char SoundPicture[] = "SOUND";
+inline constexpr const char SaverPicture[] = "SCREENSAVER";
 }  // namespace KolText

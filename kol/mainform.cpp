@@ -35,6 +35,16 @@ const TFormHandler TfmVelmora::Handlers[] = {
     {"cbGlobalClick", &TfmVelmora::cbGlobalClick},
     {"grpOptionsEnter", &TfmVelmora::grpOptionsEnter},
     {"sbtnFullPathClick", &TfmVelmora::sbtnFullPathClick},
+    {"miSelectedListboxPreviewClick", &TfmVelmora::miSelectedListboxPreviewClick},
+    {"miFileListBoxMenuPreviewClick", &TfmVelmora::miFileListBoxMenuPreviewClick},
+    {"imgBMPDblClick", &TfmVelmora::imgBMPDblClick},
+    {"lbSelectedClick", &TfmVelmora::lbSelectedClick},
+    {"chkPreviewClick", &TfmVelmora::chkPreviewClick},
+    {"imgPickFileViewerDblClick", &TfmVelmora::imgPickFileViewerDblClick},
+    {"chkFilePreviewClick", &TfmVelmora::chkFilePreviewClick},
+    {"flbFilesClick", &TfmVelmora::flbFilesClick},
+    {"lblNextDblClick", &TfmVelmora::lblNextDblClick},
+    {"boxConfigureClick", &TfmVelmora::boxConfigureClick},
     {"btnApplyClick", &TfmVelmora::btnApplyClick},
     {"btnOKClick", &TfmVelmora::btnOKClick},
     {"btnCancelClick", &TfmVelmora::btnCancelClick},
@@ -64,7 +74,14 @@ const TFormHandler TfmVelmora::Handlers[] = {
 
 void CreateMainWindow() { fmVelmora = Application->CreateForm<TfmVelmora>(); }
 
-TfmVelmora::TfmVelmora(TComponent* owner) : TForm(owner, "TFMVELMORA", Handlers) { Loaded(); }
+TfmVelmora::TfmVelmora(TComponent* owner) : TForm(owner, "TFMVELMORA", Handlers) {
+  // Made before the creation handler, so that the window has its viewer whatever that handler
+  // gets to.
+  Viewer = new TfmViewer(this);
+  Viewer->PlaceIn(pnPreview);
+  Viewer->OnExitViewer = [this](TObject* sender) { imgViewDblClick(sender); };
+  Loaded();
+}
 
 TfmVelmora::~TfmVelmora() {
   DestroyForm();
@@ -98,6 +115,8 @@ void TfmVelmora::FormCreate(TObject*) {
   SavedFormWidth = Width();
   Screen->SetCursor(crDefault);
   UpdatePickerView();
+  ShowPreview(imgbmp);
+  ShowPreview(imgPickfileviewer);
 }
 
 void TfmVelmora::FormShow(TObject*) {
@@ -133,10 +152,6 @@ void TfmVelmora::ConfigureRunner() {
   aeRunner->Wait = true;
 }
 
-void TfmVelmora::UpdatePickerView() {
-  pnPickFileView->SetVisible(chkFilePreview->Checked());
-  dlbDirectory->SetVisible(!chkFilePreview->Checked());
-}
 
 // --- hints -----------------------------------------------------------------------------------
 

@@ -3,8 +3,9 @@
 // states, pending changes, the next file). One class, its handlers in one source file per area:
 // mainform.cpp (creation, first showing, destruction, hints), mainwindow_pages.cpp (lists, pages
 // and options), mainwindow_commands.cpp (Apply, closing, Change, Use, tile choice, Help, About),
-// mainwindow_filebrowser.cpp (the file browser and the selected list's commands) and
-// mainwindow_state.cpp (button states, pending changes, the next file).
+// mainwindow_filebrowser.cpp (the file browser and the selected list's commands),
+// mainwindow_state.cpp (button states, pending changes, the next file) and mainwindow_previews.cpp
+// (the list and picker pictures, previews by kind, the viewer).
 #pragma once
 #include <array>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "forms.h"
 #include "menus.h"
 #include "stdctrls.h"
+#include "viewer.h"
 
 // The window's height and width at creation (the viewer restores them).
 extern int SavedFormHeight;
@@ -44,7 +46,6 @@ public:
   TCheckBox* chkFilePreview = Field("chkFilePreview");
   TImage* imgPickfileviewer = Field("imgPickfileviewer");
   TImage* imgbmp = Field("imgbmp");
-  TImage* imgView = Field("imgView");
   TSpeedButton* sbtnSelectItem = Field("sbtnSelectItem");
   TSpeedButton* sbtnSelectAll = Field("sbtnSelectAll");
   TSpeedButton* sbtnRemoveItem = Field("sbtnRemoveItem");
@@ -120,6 +121,28 @@ public:
   void cbGlobalClick(TObject* sender);
   void grpOptionsEnter(TObject* sender);
   void sbtnFullPathClick(TObject* sender);
+  // Previews, the list and picker pictures, the viewer (mainwindow_previews.cpp).
+  void miSelectedListboxPreviewClick(TObject* sender);
+  void miFileListBoxMenuPreviewClick(TObject* sender);
+  void imgBMPDblClick(TObject* sender);
+  void lbSelectedClick(TObject* sender);
+  void chkPreviewClick(TObject* sender);
+  void imgPickFileViewerDblClick(TObject* sender);
+  void chkFilePreviewClick(TObject* sender);
+  void flbFilesClick(TObject* sender);
+  void imgViewDblClick(TObject* sender);
+  void lblNextDblClick(TObject* sender);
+  void boxConfigureClick(TObject* sender);
+  // Previews one file by its kind: a picture opens the viewer, a sound plays, a screen saver
+  // runs and is waited for, a cursor does nothing. A missing file is reported.
+  void PreviewFile(const std::string& path, TListType kind);
+  // Refreshes imgbmp or imgPickfileviewer from the preview toggle, the shown list and the page.
+  void ShowPreview(TImage* image);
+  // pnPickFileView shown exactly when "View" is checked, dlbDirectory exactly when it is not.
+  void UpdatePickerView();
+
+  // The full-window viewer, placed in pnPreview (its picture: Viewer->imgView).
+  TfmViewer* Viewer = nullptr;
   // Apply, closing, Change, Use, the Centre/Tile choice, Help and About (mainwindow_commands.cpp).
   void btnApplyClick(TObject* sender);
   void btnOKClick(TObject* sender);
@@ -155,7 +178,6 @@ private:
 
   void ProgramDirectory(std::string& dir);
   void ConfigureRunner();
-  void UpdatePickerView();
   // The application's message hook: takes the files dropped on the selected list.
   void AppMessage(MSG& msg, bool& handled);
 
@@ -200,6 +222,17 @@ private:
   void RefreshFileBox();
   void UpdateNextLabel();
   std::string ReadTileWallpaper();
+
+  // Previews and the viewer.
+  void EnterViewer();
+  void ShowCategoryPicture(TImage* image);
+  void LoadPreviewPicture(TImage* image, bool stretch);
+  // The shown list's entry at lbSelected's focused row; false when there is none, or when the
+  // row is not one of the list's entries.
+  bool FocusedEntry(std::string& path) const;
+  // The focused file of the file box, resolved in the directory box's directory; false when
+  // the box has no focused file.
+  bool FocusedFile(std::string& path) const;
 
   int SavedTop = 0, SavedLeft = 0;
   std::array<TListConfig*, ListCount> Lists{};  // owned, in the catalogue's order

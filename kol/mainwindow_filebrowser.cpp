@@ -10,7 +10,6 @@
 #include "kolmsgs.h"
 #include "listbox_com.h"
 #include "msg_com.h"
-#include "str_com.h"
 #include "sysutils.h"
 
 namespace {
@@ -104,8 +103,8 @@ void TfmVelmora::AddSelectedFromFileBox(TFileListBox* fileBox) {
   RedrawAfter redraw(lbSelected);
   const std::string dir = dlbDirectory->Directory();
   for (int i : SelectedIndices(fileBox)) {
-    // A directory at a drive's root ends in "\" already.
-    std::string path = ReplaceFirst(dir + "\\" + fileBox->Items.Get(i), "\\\\", "\\");
+    // Joined without doubling the "\" of a drive's root; a share's leading "\\" stays.
+    std::string path = IncludeTrailingBackslash(dir) + fileBox->Items.Get(i);
     if (!IsListed(path)) AddEntry(path);
   }
 }
@@ -120,6 +119,7 @@ void TfmVelmora::AddFoundFiles(TListBox* listBox) {
     }
   }
   UpdateButtonStates();
+  ShowPreview(imgbmp);
 }
 
 void TfmVelmora::flbFilesDblClick(TObject*) {
@@ -135,6 +135,7 @@ void TfmVelmora::sbtnSelectItemClick(TObject* sender) {
     flbFiles->SetSelected(focused + 1, true);
     flbFiles->SetItemIndex(focused + 1);
   }
+  ShowPreview(imgbmp);
 }
 
 void TfmVelmora::sbtnSelectAllClick(TObject*) {
@@ -142,6 +143,7 @@ void TfmVelmora::sbtnSelectAllClick(TObject*) {
   AddSelectedFromFileBox(flbFiles);
   ListBoxUnselectAll(flbFiles);
   UpdateButtonStates();
+  ShowPreview(imgbmp);
 }
 
 void TfmVelmora::RemoveSelectedEntries(TListBox* listBox, TStringList* list) {
@@ -178,6 +180,7 @@ void TfmVelmora::sbtnRemoveItemClick(TObject* sender) {
     lbSelected->SetSelected(focused, true);
     lbSelected->SetItemIndex(focused);
   }
+  ShowPreview(imgbmp);
 }
 
 void TfmVelmora::sbtnRemoveAllClick(TObject*) {
@@ -185,6 +188,7 @@ void TfmVelmora::sbtnRemoveAllClick(TObject*) {
   if (CurrentList) RemoveSelectedEntries(lbSelected, CurrentList->Items);
   ListBoxUnselectAll(lbSelected);
   UpdateButtonStates();
+  ShowPreview(imgbmp);
 }
 
 // --- moving ----------------------------------------------------------------------------------
@@ -351,7 +355,10 @@ void TfmVelmora::miFileListBoxMenuUpdateClick(TObject*) { flbFiles->Update(); }
 
 void TfmVelmora::miDirectoryUpdateClick(TObject*) { dlbDirectory->Update(); }
 
-void TfmVelmora::dlbDirectoryChange(TObject*) { UpdateButtonStates(); }
+void TfmVelmora::dlbDirectoryChange(TObject*) {
+  UpdateButtonStates();
+  ShowPreview(imgbmp);
+}
 
 bool TfmVelmora::DriveReady(char letter) {
   if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');

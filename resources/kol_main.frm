@@ -36,6 +36,7 @@ object fmVelmora: TfmVelmora
         Width = 238
         Height = 130
         MultiSelect = true
+        OnClick = flbFilesClick
         Hint = "Right click to display menu"
         PopupMenu = pmFileListBoxMenu
         OnDblClick = flbFilesDblClick
@@ -72,6 +73,7 @@ object fmVelmora: TfmVelmora
             AutoSize = true
             Center = true
             Stretch = true
+            OnDblClick = imgPickFileViewerDblClick
           end
         end
       end
@@ -96,6 +98,7 @@ object fmVelmora: TfmVelmora
         Width = 52
         Height = 18
         Caption = "View"
+        OnClick = chkFilePreviewClick
       end
     end
   end
@@ -166,6 +169,7 @@ object fmVelmora: TfmVelmora
         Width = 316
         Height = 104
         MultiSelect = true
+        OnClick = lbSelectedClick
         Hint = "Right click to display menu"
         PopupMenu = pmSelectedListbox
         OnDblClick = lbSelectedDblClick
@@ -177,6 +181,7 @@ object fmVelmora: TfmVelmora
         Height = 60
         BevelOuter = bvNone
         BevelInner = bvLowered
+        OnClick = imgBMPDblClick
         object imgbmp: TImage
           Left = 2
           Top = 2
@@ -186,6 +191,7 @@ object fmVelmora: TfmVelmora
           AutoSize = true
           Center = true
           Stretch = true
+          OnDblClick = imgBMPDblClick
         end
       end
     end
@@ -269,6 +275,7 @@ object fmVelmora: TfmVelmora
       AllowAllUp = true
       Down = true
       Hint = "Preview"
+      OnClick = chkPreviewClick
     end
     object sbtnSort: TSpeedButton
       Left = 234
@@ -293,6 +300,7 @@ object fmVelmora: TfmVelmora
       Height = 16
       Caption = "<None>"
       Hint = "Double click to preview"
+      OnDblClick = lblNextDblClick
     end
   end
   object grpOptions: TGroupBox
@@ -463,16 +471,6 @@ object fmVelmora: TfmVelmora
     Height = 424
     BevelOuter = bvNone
     Visible = false
-    object imgView: TImage
-      Left = 0
-      Top = 0
-      Width = 632
-      Height = 424
-      Align = alClient
-      AutoSize = true
-      Center = true
-      Stretch = true
-    end
   end
   object aeRunner: TAppExec
     ExeName = "Quillet.exe"
@@ -483,6 +481,7 @@ object fmVelmora: TfmVelmora
     object miSelectedListboxPreview: TMenuItem
       Caption = "Preview"
       ShortCut = "Ctrl+P"
+      OnClick = miSelectedListboxPreviewClick
     end
     object miSelectedListboxUseImage: TMenuItem
       Caption = "Use "
@@ -493,6 +492,7 @@ object fmVelmora: TfmVelmora
       Caption = "Configure"
       ShortCut = "Ctrl+C"
       Visible = false
+      OnClick = boxConfigureClick
     end
     object N1: TMenuItem
       Caption = "-"
@@ -551,6 +551,7 @@ object fmVelmora: TfmVelmora
     object miFileListBoxMenuPreview: TMenuItem
       Caption = "Preview"
       ShortCut = "Ctrl+P"
+      OnClick = miFileListBoxMenuPreviewClick
     end
     object N5: TMenuItem
       Caption = "-"

@@ -99,6 +99,16 @@ struct FileBrowser : MainWindowTest {
     form->dlbDirectory->SetDirectory(folder);
     return form->dlbDirectory->Directory();
   }
+  // Files (empty ones) in a fresh folder, as full paths: entries the list picture finds.
+  Strings MakeFiles(const std::string& name, const Strings& files) {
+    std::string folder = MakeDir(name);
+    Strings paths;
+    for (const auto& f : files) {
+      paths.push_back(folder + "\\" + f);
+      WriteFileBytes(paths.back(), "");
+    }
+    return paths;
+  }
   Strings Entries() { return MainWindowProbe::Current(*form)->Items->Items(); }
   void Focus(TControl* box) {
     Activate();
@@ -218,9 +228,10 @@ TEST_F(FileBrowser, DroppedFilesAreCheckedAgainstThePagesMaskAndAddedInTheShells
   for (const Case& c : cases) {
     const char* files[] = {"WallPaper.dat", "", "SoundStartUp.dat", "Saver.dat"};
     WriteList(files[c.page], c.listed);
+    ScriptedMessageBoxes boxes;  // the list picture may report a listed picture missing
     Open();
     ShowPage(c.page);
-    ScriptedMessageBoxes boxes;
+    boxes.Requests.clear();
     HGLOBAL drop = PostDrop(form->lbSelected->Handle(), c.dropped);
     EXPECT_EQ(Entries(), c.added) << c.page;
     EXPECT_EQ(form->lbSelected->Items.Count(), static_cast<int>(c.added.size())) << c.page;
@@ -278,9 +289,9 @@ TEST_F(FileBrowser, RemoveSelectedTakesTheSelectedEntriesOutAndSelectsTheOneInTh
 TEST_F(FileBrowser, RemoveAllEmptiesTheListAndCtrlAMeansRemoveAllThereOnly) {
   enum Way { Button, CtrlA, MenuItem };
   for (Way way : {Button, CtrlA, MenuItem}) {
-    WriteList("WallPaper.dat", {"C:\\a.bmp", "C:\\b.bmp", "C:\\c.bmp"});
+    WriteList("WallPaper.dat", MakeFiles("pavora_fb_removeall_list", {"a.bmp", "b.bmp", "c.bmp"}));
     Open();
-    std::string folder = ShowFolder("pavora_fb_removeall", {"f.bmp"});
+    ShowFolder("pavora_fb_removeall", {"f.bmp"});
     ClickRow(form->lbSelected, 1);
     if (way == Button) Click(form->sbtnRemoveAll);
     else if (way == CtrlA) Shortcut(form->lbSelected, 'A');
@@ -296,7 +307,9 @@ TEST_F(FileBrowser, RemoveAllEmptiesTheListAndCtrlAMeansRemoveAllThereOnly) {
 TEST_F(FileBrowser, OnlyTheFocusedEntryMovesAndMovingAlwaysEnablesCancel) {
   enum Way { Buttons, Shortcuts, MenuItems };
   for (Way way : {Buttons, Shortcuts, MenuItems}) {
-    WriteList("WallPaper.dat", {"C:\\a.bmp", "C:\\b.bmp", "C:\\c.bmp", "C:\\d.bmp"});
+    const Strings p = MakeFiles("pavora_fb_move", {"a.bmp", "b.bmp", "c.bmp", "d.bmp"});
+    const auto& [a, b, c, d] = std::tie(p[0], p[1], p[2], p[3]);
+    WriteList("WallPaper.dat", p);
     Open();
     auto down = [&] {
       if (way == Buttons) Click(form->sbtnMoveDown);
@@ -311,16 +324,16 @@ TEST_F(FileBrowser, OnlyTheFocusedEntryMovesAndMovingAlwaysEnablesCancel) {
     ClickRow(form->lbSelected, 0);
     ClickRow(form->lbSelected, 2, true);  // a stays selected, c has the focus
     down();
-    EXPECT_EQ(Entries(), (Strings{"C:\\a.bmp", "C:\\b.bmp", "C:\\d.bmp", "C:\\c.bmp"})) << way;
+    EXPECT_EQ(Entries(), (Strings{a, b, d, c})) << way;
     EXPECT_EQ(Rows(form->lbSelected), (Strings{"a.bmp", "b.bmp", "d.bmp", "c.bmp"})) << way;
     EXPECT_EQ(SelectedRows(form->lbSelected), (std::set<int>{0, 3})) << way;
     MainWindowProbe::SetCancelEnabled(*form, false);
     down();  // c is last: nothing moves, Cancel is enabled all the same
-    EXPECT_EQ(Entries(), (Strings{"C:\\a.bmp", "C:\\b.bmp", "C:\\d.bmp", "C:\\c.bmp"})) << way;
+    EXPECT_EQ(Entries(), (Strings{a, b, d, c})) << way;
     EXPECT_TRUE(form->btnCancel->Enabled()) << way;
     up();
     up();
-    EXPECT_EQ(Entries(), (Strings{"C:\\a.bmp", "C:\\c.bmp", "C:\\b.bmp", "C:\\d.bmp"})) << way;
+    EXPECT_EQ(Entries(), (Strings{a, c, b, d})) << way;
     EXPECT_EQ(form->lbSelected->ItemIndex(), 1) << way;
     form.reset();
   }
@@ -370,6 +383,7 @@ TEST_F(FileBrowser, RenamingKeepsTheFolderTheAttributesAndTheExtensionUnlessOneI
       for (int i = 0; i < 20; ++i) entries.push_back(folder + "\\pic" + std::to_string(10 + i) + ".bmp");
       const int index = 12;
       entries[index] = folder + "\\sunset.bmp";
+      for (const auto& e : entries) WriteFileBytes(e, "");
       WriteFileBytes(entries[index], "sunset");
       if (c.other) WriteFileBytes(folder + "\\" + c.other, "other");
       if (c.readOnly) SetFileAttributesA(entries[index].c_str(), FILE_ATTRIBUTE_READONLY);
@@ -412,7 +426,7 @@ TEST_F(FileBrowser, RenamingKeepsTheFolderTheAttributesAndTheExtensionUnlessOneI
       } else {
         EXPECT_EQ(ReadFileBytes(entries[index]), "sunset") << label;
         EXPECT_EQ(ReadOnly(entries[index]), c.readOnly) << label;
-        EXPECT_EQ(CountFiles(folder + "\\"), c.other ? 2 : 1) << label;
+        EXPECT_EQ(CountFiles(folder + "\\"), c.other ? 21 : 20) << label;
         EXPECT_FALSE(FileExists(folder + "\\..\\up.bmp")) << label;
         SetFileAttributesA(entries[index].c_str(), FILE_ATTRIBUTE_NORMAL);
       }
@@ -453,10 +467,11 @@ TEST_F(FileBrowser, DeletingMovesTheSelectedEntriesFilesToTheRecycleBin) {
   SetCurrentDirectoryA(scratch.c_str());  // where the relative entry would land
 
   WriteList("WallPaper.dat", {keep, del1, relative, del2, locked, gone, wildcard});
+  ScriptedMessageBoxes boxes(IDYES);  // clicking a row shows its picture, missing or not
   Open();
   form->dlbDirectory->SetDirectory(folder);
   for (int row : {1, 2, 3, 4, 5, 6}) ClickRow(form->lbSelected, row, row > 1);
-  ScriptedMessageBoxes boxes(IDYES);
+  boxes.Requests.clear();
   Click(form->sbtnDelete);
   CloseHandle(hold);
   SetCurrentDirectoryA(savedCwd.c_str());
@@ -585,7 +600,8 @@ TEST_F(FileBrowser, GotoDirectoryOfAnEntryMovesTheBrowserToItsFolder) {
   const std::string start = form->dlbDirectory->Directory();
   {
     ScriptedMessageBoxes boxes;
-    ClickRow(form->lbSelected, 0);
+    ClickRow(form->lbSelected, 0);  // the list picture reports the picture missing
+    boxes.Requests.clear();
     Shortcut(form->lbSelected, 'G');  // a folder that is gone: the directory box's error
     ASSERT_EQ(boxes.Requests.size(), 1u);
     EXPECT_EQ(boxes.Requests[0].Caption, "Pavora");
@@ -681,18 +697,19 @@ TEST_F(FileBrowser, TheHiddenSortButtonSortsTheListIgnoringCase) {
 }
 
 TEST_F(FileBrowser, FoundFilesAreAddedWhenSelectedAndNotListedExactly) {
-  WriteList("WallPaper.dat", {"C:\\f\\one.bmp"});
+  const Strings f = MakeFiles("pavora_fb_found", {"one.bmp", "two.txt", "three.jpg", "no.bmp"});
+  const std::string oneUpper = AnsiUpperCase(f[0]);
+  WriteList("WallPaper.dat", {f[0]});
   Open();
   auto* found = new TListBox(form.get());
   found->MultiSelect = true;
   found->SetParent(form->pnFileList);
   found->CreateHandle();
-  for (const char* p : {"C:\\f\\one.bmp", "C:\\F\\ONE.BMP", "C:\\f\\two.txt", "C:\\f\\three.jpg", "C:\\f\\no.bmp"})
-    found->Items.Add(p);
+  for (const std::string& p : {f[0], oneUpper, f[1], f[2], f[3]}) found->Items.Add(p);
   for (int i : {0, 1, 2, 3}) found->SetSelected(i, true);
   MainWindowProbe::SetCancelEnabled(*form, false);
   MainWindowProbe::AddFoundFiles(*form, found);
-  EXPECT_EQ(Entries(), (Strings{"C:\\f\\one.bmp", "C:\\F\\ONE.BMP", "C:\\f\\two.txt", "C:\\f\\three.jpg"}));
+  EXPECT_EQ(Entries(), (Strings{f[0], oneUpper, f[1], f[2]}));
   EXPECT_EQ(form->lbSelected->Items.Count(), 4);
   EXPECT_TRUE(form->btnCancel->Enabled());
 }
