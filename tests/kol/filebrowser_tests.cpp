@@ -9,6 +9,7 @@
 #include "menus.h"
 #include "scriptedboxes.h"
 #include "testfiles.h"
+#include "testpictures.h"
 #include "trash.h"
 
 using namespace uitest;
@@ -200,6 +201,25 @@ TEST_F(FileBrowser, DoubleClicksAddTheClickedFileAndRemoveTheClickedEntry) {
   EXPECT_EQ(Entries(), (Strings{folder + "\\c.bmp"}));
   EXPECT_EQ(Rows(form->lbSelected), (Strings{"c.bmp"}));
   EXPECT_TRUE(FileExists(folder + "\\b.bmp"));  // removing never touches the file
+}
+
+TEST_F(FileBrowser, TheListPictureFollowsTheListCommands) {
+  std::string folder = MakeDir("pavora_fb_picture");
+  WriteFileBytes(folder + "\\pic.bmp", BitmapBytes(50, 40, 24, [](int, int) { return RGB(200, 10, 10); }));
+  Open();
+  form->dlbDirectory->SetDirectory(folder);
+  const int mainWidth = 32;  // the program's own picture, shown for an empty list
+  EXPECT_EQ(form->imgbmp->PictureWidth(), mainWidth);
+  Click(form->sbtnSelectAll);
+  EXPECT_EQ(form->imgbmp->PictureWidth(), 50);
+  Click(form->sbtnRemoveAll);
+  EXPECT_EQ(form->imgbmp->PictureWidth(), mainWidth);
+  ClickRow(form->flbFiles, 0);
+  Click(form->sbtnSelectItem);
+  EXPECT_EQ(form->imgbmp->PictureWidth(), 50);
+  ClickRow(form->lbSelected, 0);
+  Click(form->sbtnRemoveItem);
+  EXPECT_EQ(form->imgbmp->PictureWidth(), mainWidth);
 }
 
 TEST_F(FileBrowser, DroppedFilesAreCheckedAgainstThePagesMaskAndAddedInTheShellsOrder) {
