@@ -10,6 +10,8 @@ export WINEPREFIX="$build/wine" WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko prompts, and no menu builder: it would turn the prefix's shortcuts and file
 # types into menu entries and file associations of the host's user.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Wine's recycle bin is the desktop trash in the user's data folder: keep it inside the prefix.
+export XDG_DATA_HOME="$WINEPREFIX/xdg-data"
 lock="$build/wine.lock"
 warm="$build/wine.warm"
 ready="$WINEPREFIX/.ready"
@@ -59,6 +61,8 @@ make_prefix() {
   grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null && [ -s "$WINEPREFIX/system.reg" ] \
     || fail "the registry was not saved"
   own_shell_folders || fail "making the shell folders real folders failed"
+  # Wine makes the trash inside the data folder only when that folder is there.
+  mkdir -p "$XDG_DATA_HOME" || fail "making the data folder failed"
   echo "$kind" > "$ready" || fail "writing the ready mark failed"
 }
 

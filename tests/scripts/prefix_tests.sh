@@ -110,15 +110,16 @@ for user in "$prefix"/drive_c/users/*/; do
 done
 result shell_folders_are_real_folders $ok "$links"
 
-# The menu builder does not start; if it did, it would write its menu and file-type folders
-# into the home given here.
+# The menu builder does not start; if it did, it would make its menu folders in the home given
+# here and its menu entry and file-type folders in the prefix's data folder.
 status=0
-out=$(HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/data" XDG_CONFIG_HOME="$scratch/home/config" \
+out=$(HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/config" \
       bash "$winerun" "$scratch" winemenubuilder.exe -a 2>&1 </dev/null) || status=$?
+made=$(find "$scratch/home" "$prefix/xdg-data" -mindepth 1 -maxdepth 1 -not -name Trash 2>/dev/null)
 ok=1
 [ $status -ne 0 ] || ok=0
-[ -z "$(ls -A "$scratch/home")" ] || ok=0
-result menu_builder_off $ok "exit status $status; $out; $(find "$scratch/home")"
+[ -z "$made" ] || ok=0
+result menu_builder_off $ok "exit status $status; $out; $made"
 
 echo "$passed passed, $failed failed"
 [ $failed -eq 0 ]
