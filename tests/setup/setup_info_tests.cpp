@@ -173,7 +173,8 @@ TEST_F(SetupInfoTest, FilesSectionFailures) {
       {"1=.,a,1,x\r\n", FilesError},
       {"1=a,..,1,x\r\n", FilesError},
       {"1=,a,1,x\r\n", FilesError},
-      {"1=a,a,-7,\r\n", ""},  // an empty destination folder is a field all the same
+      {"1=a,a,-7,\r\n", FilesError},  // an empty destination folder: the drive's root
+      {"1=a,a,-7,x\r\n", ""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Failure(Write({{"GENERAL", GeneralLines()}, {"FILES", c.lines}, {"ICONS", OneIcon}})), c.failure)
@@ -235,16 +236,18 @@ TEST_F(SetupInfoTest, ListSectionFailures) {
 }
 
 TEST_F(SetupInfoTest, LongValuesAndLongKeyListsAreReadWhole) {
-  std::string longDir(3000, 'd');
-  std::string files = "1=a,a,1," + longDir + "\r\n";
+  // Paths are held to the system's limits; a registry value may be longer than any path.
+  std::string longValue(3000, 'v');
   std::string dirs;
   for (int i = 1; i <= 2500; ++i) dirs += std::to_string(i) + "=C:\\f" + std::to_string(i) + "\r\n";
   TSetupInformation info(Write({{"GENERAL", GeneralLines({{"Run Description", std::string(1500, 'r')}})},
-                                {"FILES", files},
+                                {"FILES", "1=a,a,1,x\r\n"},
                                 {"ICONS", OneIcon},
+                                {"REGISTRY", "1=HKEY_CURRENT_USER,\\Software\\Demo\\Mode," + longValue + "\r\n"},
                                 {"DIRECTORIES", dirs}}));
   EXPECT_EQ(info.RunDescription, std::string(1500, 'r'));
-  EXPECT_EQ(info.Files[0].DestDir, longDir);
+  ASSERT_EQ(info.RegistryItems.size(), 1u);
+  EXPECT_EQ(info.RegistryItems[0].Value, longValue);
   ASSERT_EQ(info.Directories.size(), 2500u);
   EXPECT_EQ(info.Directories[2499], "C:\\f2500");
 }
