@@ -68,12 +68,17 @@ std::string ProgramCommandLine(const std::string& CommandLine, std::string* Prog
     if (Program) *Program = FindProgram(name);
     return CommandLine;
   }
-  // The longest leading part ending before a blank (or at the end) that names a program: the
-  // system would try the shortest first, so "C:\Program Files\x.exe" could start C:\Program.exe.
+  // The longest leading part ending before a blank (or at the end) that names a program. The
+  // system tries the shortest first, adding ".exe", so a missing "C:\Program Files\x.exe" would
+  // start C:\Program.exe: a part with a folder counts only as written, ".exe" is added only to
+  // the whole command, and only a name without a folder is looked for in the system's folders.
   size_t end = CommandLine.size();
   for (;;) {
     std::string name = CommandLine.substr(0, end);
-    std::string found = FindProgram(name);
+    std::string found;
+    if (name.find_first_of("\\/:") == std::string::npos) found = FindProgram(name);
+    else if (FileExists(name)) found = name;
+    else if (end == CommandLine.size() && ExtractFileExt(name).empty()) found = FindProgram(name);
     if (!found.empty()) {
       if (Program) *Program = found;
       if (name.find(' ') == std::string::npos) return CommandLine;

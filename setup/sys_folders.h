@@ -30,6 +30,7 @@ long double DriveFreeSpace(const std::string& Root);
 void RunProgram(const std::string& CommandLine, uint16_t ShowCommand);
 // The command line RunProgram hands to the system: an unquoted program path with blanks that
 // names an existing program is quoted, so the started program reads its own name whole.
-// Program receives the program's file (empty when there is none): the longest leading part of
-// an unquoted command that names one, or the quoted name.
+// Program receives the program's file (empty when there is none): the quoted name, or the
+// longest leading part of an unquoted command that names a file (a part with a folder as
+// written, or with ".exe" when it is the whole command; a name alone as the system looks for it).
 std::string ProgramCommandLine(const std::string& CommandLine, std::string* Program = nullptr);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include "install_engine.h"
+#include "reg_utl.h"
 #include "setup_test_support.h"
 #include "sys_folders.h"
 #include "szdd_encoder.h"
@@ -17,36 +18,7 @@ const std::string AppPaths = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App 
 const std::string Uninstall = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 const std::string TestKey = "Software\\PavoraSetupTest";
 
-std::string Content(size_t n, unsigned seed) {
-  std::string s;
-  unsigned x = seed;
-  while (s.size() < n) {
-    x = x * 1664525 + 1013904223;
-    s += (x >> 29) < 5 ? std::string("Pavora sample ") : std::string(1, static_cast<char>(x >> 20));
-  }
-  s.resize(n);
-  return s;
-}
 
-// Every file below a folder, as full paths, sorted.
-void ListFiles(const std::string& dir, std::vector<std::string>& out) {
-  WIN32_FIND_DATAA fd;
-  HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &fd);
-  if (h == INVALID_HANDLE_VALUE) return;
-  do {
-    std::string n = fd.cFileName;
-    if (n == "." || n == "..") continue;
-    if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ListFiles(dir + "\\" + n, out);
-    else out.push_back(dir + "\\" + n);
-  } while (FindNextFileA(h, &fd));
-  FindClose(h);
-}
-std::vector<std::string> FilesBelow(const std::string& dir) {
-  std::vector<std::string> out;
-  ListFiles(dir, out);
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 struct Shortcut {
   std::string path, arguments, description, workdir;
@@ -79,41 +51,6 @@ Shortcut LoadShortcut(const std::string& file) {
   return s;
 }
 
-// A sample package: sources beside the running program, the description in its folder too, and
-// an installation root with the base folders the user would pick.
-class Package {
-public:
-  explicit Package(const std::string& name) : root(name) {
-    CreateDirectoryA(Programs().c_str(), nullptr);
-    CreateDirectoryA(Menu().c_str(), nullptr);
-  }
-  ~Package() {
-    for (const auto& f : written) {
-      SetFileAttributesA(f.c_str(), FILE_ATTRIBUTE_NORMAL);
-      DeleteFileA(f.c_str());
-    }
-  }
-  std::string Programs() const { return root / "Programs"; }
-  std::string Menu() const { return root / "Menu"; }
-  std::string Source(const std::string& name) const { return ProgramDir() + name; }
-
-  void AddSource(const std::string& name, const std::string& bytes) {
-    WriteBytes(Source(name), bytes);
-    SetModified(Source(name), 2000, 1, 1, 12, 0);
-    written.push_back(Source(name));
-  }
-  std::string WriteIni(const std::map<std::string, std::string>& sections) {
-    std::string text;
-    for (const auto& [name, lines] : sections) text += "[" + name + "]\r\n" + lines;
-    std::string path = Source("Setup.INI");
-    WriteBytes(path, text);
-    written.push_back(path);
-    return path;
-  }
-
-  TempFolder root;
-  std::vector<std::string> written;
-};
 
 class Recorder {
 public:
@@ -478,11 +415,18 @@ TEST_F(InstallTest, FolderWalkCreatesAndLogsAfterTheMarker) {
       // A share's leading "\\" is not the marker: nothing above the marker is made or logged.
       {"\\\\nosuchserver\\share\\\\Demo", {}, {"\\\\nosuchserver\\share\\Demo"},
        "Unable to create path: \\\\nosuchserver\\share\\Demo"},
+
+      // A special folder given with a trailing "\" brings no marker: the folder must exist.
+      {"%PERSONAL\\PvSetupNoMarker", {}, {}, "Unable to create path: <D>\\PvSetupNoMarker"},
   };
+  char personal[MAX_PATH] = {};
+  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, personal);
+  const std::string D = StripTrailingBackslash(personal);
   for (const Case& c : cases) {
     auto expand = [&](std::string s) {
       for (size_t p; (p = s.find("<R>")) != std::string::npos;) s.replace(p, 3, R);
       for (size_t p; (p = s.find("<P>")) != std::string::npos;) s.replace(p, 3, pkg.Programs());
+      for (size_t p; (p = s.find("<D>")) != std::string::npos;) s.replace(p, 3, D);
       return s;
     };
     for (const char* d : {"Tools", "A", "Base"}) RemoveTree(R + "\\" + d);
@@ -511,6 +455,7 @@ TEST_F(InstallTest, FolderWalkCreatesAndLogsAfterTheMarker) {
     }
   }
   EXPECT_FALSE(DirExists(R + "\\Programs\\Demo\\Bin\\Install.log"));
+  EXPECT_FALSE(DirExists(D + "\\PvSetupNoMarker"));
 }
 
 TEST_F(InstallTest, DescriptionWithEveryAcceptedOddFormInstallsAsWritten) {
