@@ -84,7 +84,7 @@ bool IsContainedFile(TFolderPrefixes& prefixes, TInstallOption& choice, const st
   if (name.find('%') == std::string::npos) return prefix.size() + shown.size() < MAX_PATH;
   // A name that holds a token may take part in the expansion: expand the whole path.
   std::string path = ExpandTokens(folder + "\\" + name, &choice);
-  if (link) path = ChangeFileExt(path, ".LNK");
+  if (link) path = ChangeFileExt(path, SetupMsg::LinkExtension);
   path = CollapseDoubleBackslash(path);
   return IsContainedPath(path) && ExtractFileName(path) == shown;
 }
@@ -184,7 +184,7 @@ void CheckIcons(const std::vector<TIconItem>& Icons, TInstallOption& Choice) {
   TFolderPrefixes prefixes(Choice);
   for (const TIconItem& icon : Icons) {
     if (!IsPlainFileName(icon.Name)) Refuse(SetupMsg::Icons);
-    std::string link = ChangeFileExt(icon.Name, ".LNK");
+    std::string link = ChangeFileExt(icon.Name, SetupMsg::LinkExtension);
     if (!IsPlainFileName(link) || !IsContainedFile(prefixes, Choice, icon.Folder, icon.Name, link, true))
       Refuse(SetupMsg::Icons);
   }

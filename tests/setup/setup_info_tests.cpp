@@ -348,3 +348,17 @@ TEST_F(SetupInfoTest, LargeSectionWrittenBackwardsIsReadInKeyOrder) {
   EXPECT_EQ(info.Files[0].SourceName, "s1");
   EXPECT_EQ(info.Files[19999].DestName, "d20000");
 }
+
+TEST_F(SetupInfoTest, KeysBeyondAsciiCountAsTheStringListComparesThem) {
+  // The profile reader tells "\xC9" from "\xE9" (it folds ASCII letters only); the line list
+  // takes them for one key, so the empty value of the second removes the first's line.
+  std::string head = "[GENERAL]\r\n" + GeneralLines() + "[FILES]\r\n1=a,a,1,x\r\n[ICONS]\r\n" + OneIcon;
+  std::string path = dir / "Latin1.INI";
+  WriteBytes(path, head + "[DIRECTORIES]\r\n1=C:\\a\r\n2=C:\\b\r\n\xC9=C:\\x\r\n\xE9=\r\n");
+  TSetupInformation info(path);
+  EXPECT_EQ(info.Directories, (std::vector<std::string>{"C:\\a", "C:\\b"}));
+  // Without it the key counts, and its entry 3 is missing.
+  path = dir / "Latin2.INI";
+  WriteBytes(path, head + "[DIRECTORIES]\r\n1=C:\\a\r\n2=C:\\b\r\n\xC9=C:\\x\r\n");
+  EXPECT_EQ(Failure(path), DirectoriesError);
+}

@@ -22,7 +22,7 @@
 
 namespace {
 
-const int Runs = 7;
+const int Runs = 9;
 const int ReadEntries = 10000;
 const int FileCount = 1000;
 
@@ -237,17 +237,24 @@ void InstallBenchmark(const std::string& root) {
     RemoveTree(bare2);
     RemoveTree(bare1);
   }
+  // Other work on the machine comes and goes: each run's ratio is taken, then their median.
+  std::vector<double> freshTwo, freshOne, over;
+  for (int run = 0; run < Runs; ++run) {
+    freshTwo.push_back(engine[run] / two[run]);
+    freshOne.push_back(engine[run] / one[run]);
+    over.push_back(engineOver[run] / twoOver[run]);
+  }
   std::printf("Installing %d files (%d compressed), %.1f MB from %.1f MB of sources, median of %d runs:\n", FileCount,
               FileCount / 2, installedBytes / 1048576.0, sourceBytes / 1048576.0, Runs);
   std::printf("  engine (checks, folders, two expansions, dates, log):  %8.1f ms\n", Median(engine) * 1000);
   std::printf("  bare loop, two expansions and a delete per file:        %8.1f ms\n", Median(two) * 1000);
   std::printf("  bare loop, one expansion per file:                      %8.1f ms\n", Median(one) * 1000);
-  std::printf("  ratio engine / two expansions: %.2f (aim: within 1.1)\n", Median(engine) / Median(two));
-  std::printf("  ratio engine / one expansion:  %.2f\n", Median(engine) / Median(one));
+  std::printf("  ratio engine / two expansions: %.2f (aim: within 1.1)\n", Median(freshTwo));
+  std::printf("  ratio engine / one expansion:  %.2f\n", Median(freshOne));
   std::printf("Over the existing files (every file's dates compared, none asked):\n");
   std::printf("  engine:                         %8.1f ms\n", Median(engineOver) * 1000);
   std::printf("  bare loop, two expansions:      %8.1f ms\n", Median(twoOver) * 1000);
-  std::printf("  ratio engine / two expansions: %.2f\n", Median(engineOver) / Median(twoOver));
+  std::printf("  ratio engine / two expansions: %.2f\n", Median(over));
 
   for (const auto& n : names) DeleteFileA((appDir + n).c_str());
   RemoveTree(temp);
