@@ -69,8 +69,15 @@ LRESULT CALLBACK ControlWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
+// The form forgets this control and every control inside it: children cut loose below can no
+// longer reach the form when they are freed later.
+void TControl::ForgetInForm(TForm* form) {
+  form->ControlDestroying(this);
+  for (TControl* child : controls_) child->ForgetInForm(form);
+}
+
 TControl::~TControl() {
-  if (TForm* form = ParentForm()) form->ControlDestroying(this);
+  if (TForm* form = ParentForm()) ForgetInForm(form);
   if (handle_) DestroyWindow(handle_);
   for (TControl* child : controls_) child->parent_ = nullptr;
   if (parent_) {

@@ -32,7 +32,7 @@ fi
 
 # No display: a private Xvfb screen. -displayfd reports the display number once it accepts
 # clients, so nothing has to guess when it is ready.
-work=$(mktemp -d)
+work=$(mktemp -d "$build/run.XXXXXX")
 xvfb_pid=""
 cleanup() {
   winerun --stop || true

@@ -14,7 +14,7 @@ finder="$build/stand-ins/winfind/winfind.exe"
 [ -f "$finder" ] || { echo "showwindow: $finder is not built" >&2; exit 1; }
 winerun="$here/scripts/winerun.sh"
 
-work=$(mktemp -d)
+work=$(mktemp -d "$build/showwindow.XXXXXX")
 pid=""
 cleanup() {
   if [ -n "$pid" ]; then
