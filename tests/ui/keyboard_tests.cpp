@@ -243,3 +243,15 @@ TEST_F(Keys, AListBoxRefilledStartsAtItsLeftEdge) {
   fill();
   EXPECT_EQ(GetScrollPos(box->Handle(), SB_HORZ), 0);
 }
+
+TEST_F(Keys, AFreedRowOfTabsTakesItsFocusedControlOutOfTheFormsMemory) {
+  auto* inner = Get<TTabControl>("tcInner");
+  auto* list = Get<TListBox>("lbInner");
+  list->SetFocus();
+  ASSERT_EQ(form->ActiveControl(), list);
+  delete inner;  // the list box inside is cut loose, still alive
+  EXPECT_NE(form->ActiveControl(), list);
+  delete list;
+  PressKey(VK_TAB);  // walks from what the form remembers, which must not be the freed box
+  EXPECT_NE(FocusedName(), "lbInner");
+}
