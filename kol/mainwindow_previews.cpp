@@ -190,8 +190,12 @@ void TfmVelmora::flbFilesClick(TObject*) {
 // --- the viewer ------------------------------------------------------------------------------
 
 void TfmVelmora::EnterViewer() {
-  SavedTop = Top();
-  SavedLeft = Left();
+  // A preview while the viewer is open (a shortcut in a covered control) keeps the position
+  // the window had before the first: closing puts it back there, not where the viewer was.
+  if (!pnPreview->Visible()) {
+    SavedTop = Top();
+    SavedLeft = Left();
+  }
   pnPreview->SetAlign(alClient);
   pnPreview->SetVisible(true);
   SetWindowPos(pnPreview->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
