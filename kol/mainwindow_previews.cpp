@@ -198,7 +198,10 @@ void TfmVelmora::EnterViewer() {
   }
   pnPreview->SetAlign(alClient);
   pnPreview->SetVisible(true);
-  SetWindowPos(pnPreview->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // Siblings stack in the order they were made, the first on top: the panel and the status line
+  // under it go above the controls that the smaller window makes them overlap.
+  for (TControl* c : {static_cast<TControl*>(pnPreview), static_cast<TControl*>(sbStatus)})
+    SetWindowPos(c->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   lbSelected->SetEnabled(false);
   sbStatus->SetSimpleText(KolText::ViewerExitHint);
   pnDriveCombo->SetVisible(false);

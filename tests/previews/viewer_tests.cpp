@@ -100,6 +100,10 @@ TEST_F(Viewer, APictureOpensTheViewerAtItsSizeCentredAndClosingPutsTheWindowBack
   EXPECT_EQ(View()->ClientHeight(), form->pnPreview->ClientHeight());
   EXPECT_EQ(SolidColour(PixelsOf(View()->Bitmap())), kBlue);
   EXPECT_EQ(form->sbStatus->SimpleText(), "Double click to exit viewer");
+  // On top of the controls that the smaller window moves under it.
+  RECT status = WindowRect(form->sbStatus);
+  EXPECT_EQ(WindowFromPoint({status.left + 5, (status.top + status.bottom) / 2}), form->sbStatus->Handle());
+  EXPECT_EQ(WindowFromPoint({status.right - 30, (status.top + status.bottom) / 2}), form->sbStatus->Handle());
   EXPECT_FALSE(form->lbSelected->Enabled());
   EXPECT_FALSE(IsWindowVisible(form->pnDriveCombo->Handle()));
   EXPECT_FALSE(IsWindowVisible(form->grpButtons->Handle()));
