@@ -190,11 +190,18 @@ void TfmVelmora::flbFilesClick(TObject*) {
 // --- the viewer ------------------------------------------------------------------------------
 
 void TfmVelmora::EnterViewer() {
-  SavedTop = Top();
-  SavedLeft = Left();
+  // A preview while the viewer is open (a shortcut in a covered control) keeps the position
+  // the window had before the first: closing puts it back there, not where the viewer was.
+  if (!pnPreview->Visible()) {
+    SavedTop = Top();
+    SavedLeft = Left();
+  }
   pnPreview->SetAlign(alClient);
   pnPreview->SetVisible(true);
-  SetWindowPos(pnPreview->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // Siblings stack in the order they were made, the first on top: the panel and the status line
+  // under it go above the controls that the smaller window makes them overlap.
+  for (TControl* c : {static_cast<TControl*>(pnPreview), static_cast<TControl*>(sbStatus)})
+    SetWindowPos(c->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   lbSelected->SetEnabled(false);
   sbStatus->SetSimpleText(KolText::ViewerExitHint);
   pnDriveCombo->SetVisible(false);

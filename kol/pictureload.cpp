@@ -68,11 +68,12 @@ bool ShowImageFile(TForm* form, TImage* image, const std::string& fileName) {
   try {
     TPicture picture;
     picture.LoadFromFile(copy.Name());
-    HBITMAP bitmap = picture.Graphic()->AsBitmap().CreateHandle();
+    const int width = picture.Width(), height = picture.Height();
+    HBITMAP bitmap = picture.Graphic()->ReleaseHandle();
     if (!bitmap) throw EInvalidGraphic(UiText::PictureOutOfMemory);
     image->SetBitmap(bitmap);
     if (form) {
-      form->SetClientSize(picture.Width(), picture.Height() + 24);
+      form->SetClientSize(width, height + 24);
       // Centred with its new size; a window larger than the screen gets negative coordinates.
       form->SetBounds((Screen->Width() - form->Width()) / 2, (Screen->Height() - form->Height()) / 2,
                       form->Width(), form->Height());
