@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "fixtures.h"
+#include "testfiles.h"
+#include "testpictures.h"
+#include "testregistry.h"
 #include "mainform.h"
 #include "uitest.h"
 
