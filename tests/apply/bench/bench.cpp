@@ -1,11 +1,14 @@
 // Large inputs, each timed or measured beside the plain way of doing the same work:
 //  1. a wallpaper list of 1,000,000 lines, half of them blank: the list object alone and the
-//     whole main window (list object and list box) against reading the file's lines;
+//     whole main window (list object and list box) against reading the file's lines, with a
+//     bare system list box given the same rows for the system's own share, and the former
+//     row-by-row fill of the shown box beside the fill in one go;
 //  2. the largest accepted JPEG (baseline and progressive) turned into "WallPaper.BMP": the
-//     peak memory of a child process doing it against the size of the decoded pixels, beside
-//     the same picture copied once more on its way (the former way);
-//  3. a JPEG declaring the largest picture and holding 20,000 empty scans: the time until it
-//     is refused, and the time of a file at the scan limit, which is decoded.
+//     peak working set of a child process doing it against the size of the decoded pixels,
+//     beside the same picture copied once more on its way (the former way);
+//  3. a JPEG declaring the largest picture: at the scan limit (decoded), and with 20,000 empty
+//     scans (refused), each with its time.
+// Run one part with its name as the argument: lists, memory or scans.
 #include <windows.h>
 #include <psapi.h>
 #include <cstdio>
@@ -205,7 +208,7 @@ std::vector<uint8_t> Compress(int width, int height, bool progressive, int quali
   return bytes;
 }
 
-// The child's side: the conversion, then this process's memory peaks above what it held before.
+// The child's side: the conversion, then this process's working set before it and its peak.
 int ConvertInChild(const std::string& jpeg, bool formerWay) {
   PROCESS_MEMORY_COUNTERS before{}, after{};
   GetProcessMemoryInfo(GetCurrentProcess(), &before, sizeof before);
@@ -228,9 +231,8 @@ int ConvertInChild(const std::string& jpeg, bool formerWay) {
     return 1;
   }
   GetProcessMemoryInfo(GetCurrentProcess(), &after, sizeof after);
-  std::printf("%lu %lu %lu %lu\n", static_cast<unsigned long>(before.WorkingSetSize),
-              static_cast<unsigned long>(after.PeakWorkingSetSize), static_cast<unsigned long>(before.PagefileUsage),
-              static_cast<unsigned long>(after.PeakPagefileUsage));
+  std::printf("%lu %lu\n", static_cast<unsigned long>(before.WorkingSetSize),
+              static_cast<unsigned long>(after.PeakWorkingSetSize));
   return 0;
 }
 
@@ -273,17 +275,16 @@ void MemoryBench() {
     WriteBytes(file, bytes.data(), bytes.size());
     for (bool former : {true, false}) {
       std::string out = RunChild(std::string(former ? "--former " : "--convert ") + "\"" + file + "\"");
-      unsigned long baseWs = 0, peakWs = 0, basePf = 0, peakPf = 0;
-      if (std::sscanf(out.c_str(), "%lu %lu %lu %lu", &baseWs, &peakWs, &basePf, &peakPf) != 4) {
+      unsigned long baseWs = 0, peakWs = 0;
+      if (std::sscanf(out.c_str(), "%lu %lu", &baseWs, &peakWs) != 2) {
         std::printf("  %s, %s: %s", progressive ? "progressive" : "baseline", former ? "former way" : "now", out.c_str());
         continue;
       }
-      // Wine keeps no separate count of private bytes: the working set is the measure there.
-      std::printf("  %-11s (%5.1f MB file), %-26s peak working set %6.1f MB (%.2fx), peak private %6.1f MB (%.2fx)%s\n",
+      // The working set: Wine keeps no count of a process's private bytes of its own.
+      std::printf("  %-11s (%5.1f MB file), %-26s peak working set %6.1f MB (%.2fx the pixels)%s\n",
                   progressive ? "progressive" : "baseline", bytes.size() / 1048576.0,
                   former ? "copied to a bitmap first:" : "written from the decoder:", (peakWs - baseWs) / 1048576.0,
-                  (peakWs - baseWs) / pixels, (peakPf - basePf) / 1048576.0, (peakPf - basePf) / pixels,
-                  former ? "" : "  (aim 1.2x)");
+                  (peakWs - baseWs) / pixels, former ? "" : "  (aim 1.2x)");
     }
   }
   DeleteFileA(file.c_str());
