@@ -287,6 +287,34 @@ int TListBox::TopIndex() const { return static_cast<int>(SendMessageA(handle_, L
 
 void TListBox::SetTopIndex(int index) { SendMessageA(handle_, LB_SETTOPINDEX, index, 0); }
 
+void TListBox::SetItems(const TStringList& items, std::string (*shown)(const std::string&)) {
+  if (!handle_) {
+    initialItems_.clear();
+    for (const std::string& s : items.Items()) initialItems_.push_back(shown ? shown(s) : s);
+    return;
+  }
+  // Row by row, the box would update its scroll bar at every string, even while its form is
+  // still hidden; and every message through this control's own window procedure costs a
+  // look-up of the control, which under Wine is a round trip to its server. So the strings go
+  // straight to the system's procedure, with drawing held. Where the default handling of
+  // WM_SETREDRAW keeps redraw in the visible style, switching it back on would show a hidden
+  // box: its style is put back.
+  const LONG style = GetWindowLongA(handle_, GWL_STYLE);
+  DefaultHandler(WM_SETREDRAW, FALSE, 0);
+  Items.Clear();
+  size_t bytes = 0;
+  for (const std::string& s : items.Items()) bytes += s.size() + 1;  // an upper bound when shown shortens
+  DefaultHandler(LB_INITSTORAGE, items.Count(), static_cast<LPARAM>(bytes));
+  for (const std::string& s : items.Items()) {
+    LRESULT r = DefaultHandler(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown ? shown(s).c_str() : s.c_str()));
+    if (r == LB_ERR || r == LB_ERRSPACE) break;
+  }
+  DefaultHandler(WM_SETREDRAW, TRUE, 0);
+  if (!(style & WS_VISIBLE) && (GetWindowLongA(handle_, GWL_STYLE) & WS_VISIBLE))
+    SetWindowLongA(handle_, GWL_STYLE, GetWindowLongA(handle_, GWL_STYLE) & ~WS_VISIBLE);
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
 void TListBox::SetScrollWidth(int pixels) {
   scrollWidth_ = pixels;
   if (handle_) SendMessageA(handle_, LB_SETHORIZONTALEXTENT, pixels, 0);

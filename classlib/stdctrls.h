@@ -5,6 +5,7 @@
 #include <vector>
 #include "controls.h"
 #include "modalresult.h"
+#include "stringlist.h"
 
 // The items of a list or combo box, kept in the window itself.
 struct TItemMessages {
@@ -130,6 +131,9 @@ public:
   int ScrollWidth() const { return scrollWidth_; }
   void SetScrollWidth(int pixels);  // horizontal extent
   void Clear() { Items.Clear(); }
+  // Replaces the rows by the strings of items (each passed through shown when given), in one
+  // go: storage reserved first, drawing held until the box is full.
+  void SetItems(const TStringList& items, std::string (*shown)(const std::string&) = nullptr);
   bool SetProperty(const std::string& name, const FormValue& value) override;
 
 protected:
