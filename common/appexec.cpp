@@ -3,8 +3,6 @@
 #include "commonmsgs.h"
 #include "formdesc.h"
 
-namespace {
-
 std::string SystemMessage(DWORD code) {
   char* buffer = nullptr;
   DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -14,6 +12,8 @@ std::string SystemMessage(DWORD code) {
   s = TrimRight(s);
   return s;
 }
+
+namespace {
 
 bool HasPathPart(const std::string& name) { return name.find_first_of("\\/:") != std::string::npos; }
 
@@ -32,9 +32,8 @@ std::string WithSlash(std::string dir) {
   return dir;
 }
 
-// The file the system would take for the first word of a command line, found in its usual
-// order (the program's own directory, the current directory, the system directories, PATH);
-// ".exe" is added to a name without extension. Empty when there is none.
+}  // namespace
+
 std::string FindProgram(const std::string& name) {
   // A name without extension is looked for as a program first.
   std::vector<std::string> names;
@@ -73,8 +72,6 @@ std::string FindProgram(const std::string& name) {
   }
   return {};
 }
-
-}  // namespace
 
 TAppExec::TAppExec(TComponent* owner) : TComponent(owner), exeParams_(new TStringList) {}
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 #include "object.h"
@@ -41,9 +42,6 @@ public:
 // taken Rest is empty-handed and the call answers false.
 bool NextField(std::optional<std::string>& Rest, std::string& Field);
 
-// True for a plain file name in its folder: not empty, no "\", "/" or ":", not "." or "..".
-bool IsPlainFileName(const std::string& name);
-
 class TSetupInformation : public TObject {
 public:
   explicit TSetupInformation(const std::string& FileName);
@@ -66,7 +64,13 @@ public:
   std::vector<TIconItem> Icons;
 
 private:
-  using TLines = std::vector<std::pair<std::string, std::string>>;  // key, value
+  // The lines of a list section: key and value, one per distinct key with a value, in the order
+  // of the keys' first lines; looked up by key.
+  struct TLines {
+    std::vector<std::pair<std::string, std::string>> Items;
+    std::unordered_map<std::string, size_t> Index;  // key in the locale's small letters -> item
+    int Count() const { return static_cast<int>(Items.size()); }
+  };
 
   void ReadGeneral();
   void ReadFiles();
@@ -74,8 +78,6 @@ private:
   void ReadDirectories();
   void ReadRegistry();
   void ReadSection(const std::string& Section, TLines& Lines) const;
-  std::string ReadString(const std::string& Section, const std::string& Key,
-                         const std::string& Default) const;
   static std::string Entry(const TLines& Lines, int i);  // value of key i, or empty
 
   std::string IniFile;  // the description's path while it is read
