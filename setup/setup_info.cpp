@@ -92,7 +92,7 @@ private:
 // "TotalSize": a number, finite (an overflow is no size either).
 long double SizeValue(const std::string& text) {
   long double value = TextToFloat(text);
-  if (!std::isfinite(value)) throw EConvertError(Format(SInvalidFloat, text.c_str()));
+  if (!std::isfinite(value)) throw EConvertError(Format(RtlText::InvalidFloat, text.c_str()));
   return value;
 }
 
