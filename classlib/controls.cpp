@@ -26,6 +26,42 @@ std::string GetShortHint(const std::string& hint) {
   return bar == std::string::npos ? hint : hint.substr(0, bar);
 }
 
+HFONT CreateFontOf(const TFontSpec& spec) {
+  return CreateFontA(-spec.Height, 0, 0, 0, spec.Bold ? FW_BOLD : FW_NORMAL, spec.Italic, FALSE, FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, spec.Name.c_str());
+}
+
+COLORREF ColorToRGB(TColor color) {
+  return (color & SysColorFlag) ? GetSysColor(static_cast<int>(color & 0xFF)) : static_cast<COLORREF>(color & 0xFFFFFF);
+}
+
+namespace {
+struct TColorName {
+  const char* name;
+  TColor color;
+};
+const TColorName kColorNames[] = {
+    {"clBlack", 0x000000},  {"clMaroon", 0x000080}, {"clGreen", 0x008000},   {"clOlive", 0x008080},
+    {"clNavy", 0x800000},   {"clPurple", 0x800080}, {"clTeal", 0x808000},    {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF},    {"clLime", 0x00FF00},    {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},   {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},   {"clWhite", 0xFFFFFF},
+    {"clBtnFace", SysColorFlag | COLOR_BTNFACE},     {"clWindow", SysColorFlag | COLOR_WINDOW},
+    {"clWindowText", SysColorFlag | COLOR_WINDOWTEXT}, {"clBtnText", SysColorFlag | COLOR_BTNTEXT},
+};
+}  // namespace
+
+TColor ColorOfValue(const FormValue& v) {
+  if (v.kind == FormValue::Number) {
+    if (v.number < 0 || v.number > 0xFFFFFF) v.RaiseInvalid();
+    return static_cast<TColor>(v.number);
+  }
+  if (v.kind == FormValue::Word)
+    for (const TColorName& c : kColorNames)
+      if (v.text == c.name) return c.color;
+  v.RaiseInvalid();
+}
+
 void RegisterControlClass(const std::string& className, UINT style, HBRUSH background) {
   WNDCLASSA wc{};
   HINSTANCE inst = GetModuleHandleA(nullptr);
@@ -70,6 +106,8 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl() {
   if (handle_) DestroyWindow(handle_);
+  if (ownFont_) DeleteObject(ownFont_);
+  if (brush_) DeleteObject(brush_);
   for (TControl* child : controls_) child->parent_ = nullptr;
   if (parent_) {
     auto& siblings = parent_->controls_;
@@ -131,6 +169,32 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   width_ = width;
   height_ = height;
   if (handle_) MoveWindow(handle_, left, top, width, height, TRUE);
+}
+
+TFontSpec TControl::FontSpec() const {
+  TFontSpec spec = parent_ ? parent_->FontSpec() : TFontSpec{};
+  if (fontOverride_) {
+    if (fontOverride_->name) spec.Name = *fontOverride_->name;
+    if (fontOverride_->height) spec.Height = *fontOverride_->height;
+    if (fontOverride_->bold) spec.Bold = *fontOverride_->bold;
+    if (fontOverride_->italic) spec.Italic = *fontOverride_->italic;
+  }
+  return spec;
+}
+
+TColor TControl::Color() const {
+  for (const TControl* c = this; c; c = c->parent_)
+    if (c->hasColor_) return c->color_;
+  return SysColorFlag | COLOR_BTNFACE;
+}
+
+HBRUSH TControl::ColorBrush() const {
+  for (const TControl* c = this; c; c = c->parent_)
+    if (c->hasColor_) {
+      if (!c->brush_) c->brush_ = CreateSolidBrush(ColorToRGB(c->color_));
+      return c->brush_;
+    }
+  return GetSysColorBrush(COLOR_BTNFACE);
 }
 
 int TControl::ClientWidth() const {
@@ -222,6 +286,7 @@ void TControl::CreateWnd() {
 
 void TControl::CreateHandle() {
   if (!handle_) {
+    if (fontOverride_ && !ownFont_) ownFont_ = CreateFontOf(FontSpec());
     CreateWnd();
     AfterCreate();
   }
@@ -325,6 +390,16 @@ bool TControl::SetProperty(const std::string& name, const FormValue& v) {
   else if (name == "Align")
     align_ = static_cast<TAlign>(v.AsEnum({"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}));
   else if (name == "PopupMenu") popupMenuName_ = v.AsName();
+  else if (name == "Color") {
+    color_ = ColorOfValue(v);
+    hasColor_ = true;
+  } else if (name == "FontName" || name == "FontHeight" || name == "FontBold" || name == "FontItalic") {
+    if (!fontOverride_) fontOverride_ = std::make_unique<TFontOverride>();
+    if (name == "FontName") fontOverride_->name = v.AsText();
+    else if (name == "FontHeight") fontOverride_->height = v.AsInt();
+    else if (name == "FontBold") fontOverride_->bold = v.AsBool();
+    else fontOverride_->italic = v.AsBool();
+  }
   else if (name == "OnClick") OnClick = v.AsEvent<TNotifyEvent>();
   else if (name == "OnDblClick") OnDblClick = v.AsEvent<TNotifyEvent>();
   else if (name == "OnEnter") OnEnter = v.AsEvent<TNotifyEvent>();

@@ -124,9 +124,7 @@ void TForm::LoadDescription(const std::string& name, const std::string& text, TF
       RaiseFault(node->LineOf(e.Property), node->name + (e.Property.empty() ? "" : "." + e.Property), e.Message);
     }
   }
-  font_ = CreateFontA(-Font.Height, 0, 0, 0, Font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                      DEFAULT_PITCH | FF_DONTCARE, Font.Name.c_str());
+  font_ = CreateFontOf(Font);
   CreateHandle();
   if (ShowHint) AddHintTools();
 }
@@ -245,6 +243,8 @@ bool TForm::SetProperty(const std::string& name, const FormValue& v) {
   else if (name == "FontName") Font.Name = v.AsText();
   else if (name == "FontHeight") Font.Height = v.AsInt();
   else if (name == "FontBold") Font.Bold = v.AsBool();
+  else if (name == "FontItalic") Font.Italic = v.AsBool();
+  else if (name == "ActiveControl") firstFocusName_ = v.AsName();
   else if (name == "ShowHint") ShowHint = v.AsBool();
   else if (name == "HelpFile") HelpFile = v.AsText();
   else if (name == "Scaled") {}
@@ -257,6 +257,11 @@ bool TForm::SetProperty(const std::string& name, const FormValue& v) {
   else if (name == "OnCloseQuery") OnCloseQuery = v.AsEvent<TCloseQueryEvent>();
   else return TControl::SetProperty(name, v);
   return true;
+}
+
+void TForm::ResolveReferences(TComponent* root) {
+  TControl::ResolveReferences(root);
+  if (!firstFocusName_.empty()) firstFocus_ = ResolveReference<TControl>(root, "ActiveControl", firstFocusName_);
 }
 
 void TForm::CreateParams(TCreateParams& p) {
@@ -488,6 +493,8 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
           HWND target = nullptr;
           if (activeControl_ && activeControl_->Handle() && activeControl_->CanFocus())
             target = activeControl_->Handle();
+          else if (!activeControl_ && firstFocus_ && firstFocus_->Handle() && firstFocus_->CanFocus())
+            target = firstFocus_->Handle();
           else
             target = GetNextDlgTabItem(handle_, nullptr, FALSE);
           if (target) ::SetFocus(target);

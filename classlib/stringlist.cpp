@@ -134,7 +134,7 @@ void TStringList::SetText(const std::string& text) {
   }
 }
 
-void TStringList::LoadFromFile(const std::string& fileName) {
+std::string ReadFileText(const std::string& fileName) {
   HANDLE h = CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) throw EFOpenError(Format(RtlText::FOpenError, fileName.c_str()));
@@ -149,8 +149,10 @@ void TStringList::LoadFromFile(const std::string& fileName) {
   }
   CloseHandle(h);
   if (!ok) throw EReadError(RtlText::ReadError);
-  SetText(data);
+  return data;
 }
+
+void TStringList::LoadFromFile(const std::string& fileName) { SetText(ReadFileText(fileName)); }
 
 namespace {
 bool WriteAll(HANDLE h, const std::string& data) {

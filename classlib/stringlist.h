@@ -39,6 +39,9 @@ public:
   using EStreamError::EStreamError;
 };
 
+// The file's bytes: EFOpenError "Cannot open file %s" when it cannot be opened, EReadError when
+// reading fails.
+std::string ReadFileText(const std::string& fileName);
 
 class TStringList : public TObject {
 public:
