@@ -51,24 +51,6 @@ object fmSetup: TfmSetup
     Hint = "About"
     OnClick = sbtnAboutClick
   end
-  object rlblLogo: TRotateLabel
-    Align = alClient
-    Escapement = 90
-    TextStyle = tsNone
-    Alignment = taCenter
-    AutoSize = false
-    Transparent = true
-    Caption = "Marlith    "
-    FontName = "Times New Roman"
-    FontHeight = 35
-    FontBold = true
-    FontItalic = true
-    FontColor = clNavy
-  end
-  object gbLogo: TGradientBack
-    BackColor = clGreen
-    Direction = gdDown
-  end
   object nbMain: TNotebook
     Left = 59
     Top = 0
@@ -271,7 +253,7 @@ object fmSetup: TfmSetup
   end
   object bsBrowse: TBrowseFolder
     Title = "Browse for folder"
-    Flags = "bfDontGoBelowDomain,bfStatusText"
+    Flags = ("bfDontGoBelowDomain" "bfStatusText")
     ShowPathInStatusArea = false
   end
 end

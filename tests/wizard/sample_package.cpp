@@ -14,6 +14,7 @@ SamplePackage MakeSamplePackage(const SampleOptions& o) {
   SamplePackage p;
   const std::string program = o.Program.empty() ? setuptest::Content(30000, 1) : o.Program;
   const std::string uninstaller = o.Uninstaller.empty() ? setuptest::Content(2000, 3) : o.Uninstaller;
+  const std::string run = o.Run.empty() ? "%APPPATH\\" + o.ProgramName : o.Run;
   p.Sources = {
       {"pkg_sample.ex_", SzddEncode(program, 'e')},
       {"pkg_sample.da_", SzddEncode(setuptest::Content(9000, 2), 't')},
@@ -24,15 +25,16 @@ SamplePackage MakeSamplePackage(const SampleOptions& o) {
                           "Use it as you like.}"},
   };
   p.Sections = {
-      {"GENERAL", "Title=" + o.Title + "\r\nExecutable=pvsample.exe\r\nReadMe=pkg_readme.txt\r\n"
-                  "License=pkg_licence.rtf\r\nDirectory=" + o.Directory + "\r\nNewDirectory=" + o.Title +
+      {"GENERAL", "Title=" + o.Title + "\r\nExecutable=" + o.ProgramName + "\r\nReadMe=pkg_readme.txt\r\n"
+                  "License=" + o.License + "\r\nDirectory=" + o.Directory + "\r\nNewDirectory=" + o.Title +
                   "\r\nStartMenu=" + o.StartMenu + "\r\nNewMenu=" + o.Title + "\r\nTotalSize=" + o.TotalSize +
-                  "\r\nRoute=" + o.Route + "\r\nRun=" + o.Run + "\r\nRun Description=" + o.RunDescription + "\r\n"},
-      {"FILES", "1=pkg_sample.ex_,pvsample.exe," + std::to_string(program.size()) + ",%APPPATH\r\n"
+                  "\r\nRoute=" + o.Route + "\r\nRun=" + run + "\r\nRun Description=" + o.RunDescription + "\r\n"},
+      {"FILES", "1=pkg_sample.ex_," + o.ProgramName + "," + std::to_string(program.size()) + ",%APPPATH\r\n"
                 "2=pkg_sample.da_,sample.dat,9000,%APPPATH\\Data\r\n"
                 "3=pkg_notes.txt,notes.txt,22,%APPPATH\r\n"
                 "4=pkg_tidyout.ex_,TIDYOUT.EXE," + std::to_string(uninstaller.size()) + ",%APPPATH\r\n"},
-      {"ICONS", "1=" + o.Title + ",%SMICON,%APPPATH\\pvsample.exe\r\n2=Sample Notes,%SMICON,%APPPATH\\notes.txt\r\n"},
+      {"ICONS", "1=" + o.Title + ",%SMICON,%APPPATH\\" + o.ProgramName + "\r\n"
+                "2=Sample Notes,%SMICON,%APPPATH\\notes.txt\r\n"},
       {"DIRECTORIES", "1=%APPPATH\r\n2=%APPPATH\\Data\r\n3=%SMICON\r\n"},
       {"REGISTRY", std::string("1=HKEY_CURRENT_USER,\\") + SampleKey + "\\Mode,fast\r\n" +
                    "2=HKEY_CURRENT_USER,\\" + SampleKey + "\\Folder,%APPPATH\r\n"},

@@ -9,15 +9,17 @@
 namespace wizardtest {
 
 struct SampleOptions {
-  std::string Title = "Pavora Sample";
-  std::string Directory = "%PROGRAMFILES";  // GENERAL "Directory"
-  std::string StartMenu = "%PROGRAMDIR";    // GENERAL "StartMenu"
+  std::string Title = "Pavora Sample";           // also the program and menu folders' names
+  std::string ProgramName = "pvsample.exe";       // the installed program
+  std::string Directory = "%PROGRAMFILES";        // GENERAL "Directory"
+  std::string StartMenu = "%PROGRAMDIR";          // GENERAL "StartMenu"
   std::string Route = "012345";
   std::string TotalSize = "100000";
-  std::string Run = "%APPPATH\\pvsample.exe";
-  std::string RunDescription = "Pavora Sample now?";
-  std::string Program;    // the bytes of the installed "pvsample.exe"
-  std::string Uninstaller;  // the bytes of the installed "TIDYOUT.EXE"
+  std::string Run;                                // empty: "%APPPATH\" and the program's name
+  std::string RunDescription = "the sample now?";
+  std::string License = "pkg_licence.rtf";        // GENERAL "License"
+  std::string Program;      // the program's bytes (empty: some text)
+  std::string Uninstaller;  // the bytes of the installed "TIDYOUT.EXE" (empty: some text)
 };
 
 struct SampleFile {
