@@ -141,6 +141,8 @@ void TControl::SetParent(TControl* parent) {
   }
   parent_ = parent;
   if (parent_) parent_->controls_.push_back(this);
+  // A control given another parent once its window exists takes its window along.
+  if (handle_ && parent_ && parent_->handle_) ::SetParent(handle_, parent_->handle_);
 }
 
 TControl* TControl::TopParent() const {
