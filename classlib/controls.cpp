@@ -33,7 +33,7 @@ HFONT CreateFontOf(const TFontSpec& spec) {
 }
 
 COLORREF ColorToRGB(TColor color) {
-  return (color & SysColorFlag) ? GetSysColor(static_cast<int>(color & 0xFF)) : static_cast<COLORREF>(color & 0xFFFFFF);
+  return (color & 0x80000000u) ? GetSysColor(static_cast<int>(color & 0xFF)) : static_cast<COLORREF>(color & 0xFFFFFF);
 }
 
 namespace {
@@ -41,24 +41,35 @@ struct TColorName {
   const char* name;
   TColor color;
 };
-const TColorName kColorNames[] = {
-    {"clBlack", 0x000000},  {"clMaroon", 0x000080}, {"clGreen", 0x008000},   {"clOlive", 0x008080},
-    {"clNavy", 0x800000},   {"clPurple", 0x800080}, {"clTeal", 0x808000},    {"clGray", 0x808080},
-    {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF},    {"clLime", 0x00FF00},    {"clYellow", 0x00FFFF},
-    {"clBlue", 0xFF0000},   {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},   {"clWhite", 0xFFFFFF},
-    {"clBtnFace", SysColorFlag | COLOR_BTNFACE},     {"clWindow", SysColorFlag | COLOR_WINDOW},
-    {"clWindowText", SysColorFlag | COLOR_WINDOWTEXT}, {"clBtnText", SysColorFlag | COLOR_BTNTEXT},
+constexpr TColorName kColorNames[] = {
+    {"clBlack", RGB(0, 0, 0)},          {"clMaroon", RGB(128, 0, 0)},
+    {"clGreen", RGB(0, 128, 0)},        {"clOlive", RGB(128, 128, 0)},
+    {"clNavy", RGB(0, 0, 128)},         {"clPurple", RGB(128, 0, 128)},
+    {"clTeal", RGB(0, 128, 128)},       {"clGray", RGB(128, 128, 128)},
+    {"clSilver", RGB(192, 192, 192)},   {"clRed", RGB(255, 0, 0)},
+    {"clLime", RGB(0, 255, 0)},         {"clYellow", RGB(255, 255, 0)},
+    {"clBlue", RGB(0, 0, 255)},         {"clFuchsia", RGB(255, 0, 255)},
+    {"clAqua", RGB(0, 255, 255)},       {"clWhite", RGB(255, 255, 255)},
+    {"clBtnFace", SystemColor(COLOR_BTNFACE)},
+    {"clBtnShadow", SystemColor(COLOR_BTNSHADOW)},
+    {"clBtnHighlight", SystemColor(COLOR_BTNHIGHLIGHT)},
+    {"clBtnText", SystemColor(COLOR_BTNTEXT)},
+    {"clWindow", SystemColor(COLOR_WINDOW)},
+    {"clWindowText", SystemColor(COLOR_WINDOWTEXT)},
+    {"clGrayText", SystemColor(COLOR_GRAYTEXT)},
+    {"clHighlight", SystemColor(COLOR_HIGHLIGHT)},
+    {"clHighlightText", SystemColor(COLOR_HIGHLIGHTTEXT)},
 };
 }  // namespace
 
-TColor ColorOfValue(const FormValue& v) {
+TColor ColorValue(const FormValue& v) {
   if (v.kind == FormValue::Number) {
     if (v.number < 0 || v.number > 0xFFFFFF) v.RaiseInvalid();
     return static_cast<TColor>(v.number);
   }
-  if (v.kind == FormValue::Word)
-    for (const TColorName& c : kColorNames)
-      if (v.text == c.name) return c.color;
+  const std::string& name = v.AsName();
+  for (const TColorName& c : kColorNames)
+    if (name == c.name) return c.color;
   v.RaiseInvalid();
 }
 
@@ -187,7 +198,7 @@ TFontSpec TControl::FontSpec() const {
 TColor TControl::Color() const {
   for (const TControl* c = this; c; c = c->parent_)
     if (c->hasColor_) return c->color_;
-  return SysColorFlag | COLOR_BTNFACE;
+  return SystemColor(COLOR_BTNFACE);
 }
 
 HBRUSH TControl::ColorBrush() const {
@@ -393,7 +404,7 @@ bool TControl::SetProperty(const std::string& name, const FormValue& v) {
     align_ = static_cast<TAlign>(v.AsEnum({"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}));
   else if (name == "PopupMenu") popupMenuName_ = v.AsName();
   else if (name == "Color") {
-    color_ = ColorOfValue(v);
+    color_ = ColorValue(v);
     hasColor_ = true;
   } else if (name == "FontName" || name == "FontHeight" || name == "FontBold" || name == "FontItalic") {
     if (!fontOverride_) fontOverride_ = std::make_unique<TFontOverride>();

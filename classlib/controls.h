@@ -28,13 +28,14 @@ struct TFontSpec {
 };
 HFONT CreateFontOf(const TFontSpec& spec);
 
-// A colour as descriptions name it ("clSilver", "clBtnFace", or a number): an RGB value with red
-// in the low byte, or one of the system's colours, SysColorFlag with its COLOR_ index.
+// A colour: an RGB value (red in the low byte), or one of the system's colours (SystemColor(index)),
+// which follows the user's scheme when drawn.
 using TColor = uint32_t;
-inline constexpr TColor SysColorFlag = 0x80000000u;
+constexpr TColor SystemColor(int index) { return 0x80000000u | static_cast<uint32_t>(index); }
 COLORREF ColorToRGB(TColor color);
-// The colour a description's value names; EFormValueError for any other value.
-TColor ColorOfValue(const FormValue& value);
+// A colour value of a description: a colour name ("clSilver", "clBtnFace", ...) or a number;
+// EFormValueError for any other value.
+TColor ColorValue(const FormValue& value);
 
 struct TCreateParams {
   std::string ClassName;  // a system class, or one of ours registered by RegisterControlClass
@@ -164,7 +165,7 @@ private:
   };
   std::unique_ptr<TFontOverride> fontOverride_;
   HFONT ownFont_ = nullptr;
-  TColor color_ = SysColorFlag | COLOR_BTNFACE;
+  TColor color_ = SystemColor(COLOR_BTNFACE);
   bool hasColor_ = false;
   mutable HBRUSH brush_ = nullptr;
 };

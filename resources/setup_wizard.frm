@@ -1,6 +1,7 @@
 # The setup wizard. Its caption is set when it starts.
 # The three buttons come first: they lie over the notebook's foot, and a window made earlier
-# lies above the later ones (and comes first in the Tab order).
+# lies above the later ones (and comes first in the Tab order). The banner's label is made after
+# its gradient, so that it is drawn over it.
 object fmSetup: TfmSetup
   Caption = "Setup"
   ClientWidth = 485
@@ -17,18 +18,18 @@ object fmSetup: TfmSetup
   OnCreate = FormCreate
   OnDestroy = FormDestroy
   object btnPrevious: TButton
-    Left = 220
+    Left = 200
     Top = 332
-    Width = 85
+    Width = 100
     Height = 25
     Caption = "<< &Previous"
     Enabled = false
     OnClick = btnPreviousClick
   end
   object btnNext: TButton
-    Left = 309
+    Left = 304
     Top = 332
-    Width = 85
+    Width = 90
     Height = 25
     Caption = "&Next >>"
     OnClick = btnNextClick
@@ -50,6 +51,24 @@ object fmSetup: TfmSetup
     NumGlyphs = 2
     Hint = "About"
     OnClick = sbtnAboutClick
+  end
+  object gbLogo: TGradientBack
+    BackColor = clGreen
+    Direction = gdDown
+  end
+  object rlblLogo: TRotateLabel
+    Align = alClient
+    Escapement = 90
+    TextStyle = tsNone
+    Alignment = taCenter
+    AutoSize = false
+    Transparent = true
+    Caption = "Marlith    "
+    FontName = "Times New Roman"
+    FontHeight = 35
+    FontBold = true
+    FontItalic = true
+    FontColor = clNavy
   end
   object nbMain: TNotebook
     Left = 59
@@ -155,14 +174,14 @@ object fmSetup: TfmSetup
         object lblSettingsDirectory: TLabel
           Left = 14
           Top = 28
-          Width = 100
+          Width = 108
           Height = 16
           Caption = "Directory:"
         end
         object lblInstallDirectory: TLabel
-          Left = 118
+          Left = 126
           Top = 28
-          Width = 282
+          Width = 274
           Height = 16
           ShowAccelChar = false
           Caption = ""
@@ -170,14 +189,14 @@ object fmSetup: TfmSetup
         object lblSettingsMenu: TLabel
           Left = 14
           Top = 56
-          Width = 100
+          Width = 108
           Height = 16
           Caption = "Program Menu:"
         end
         object lblInstallProgramMenu: TLabel
-          Left = 118
+          Left = 126
           Top = 56
-          Width = 282
+          Width = 274
           Height = 16
           ShowAccelChar = false
           Caption = ""

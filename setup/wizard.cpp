@@ -1,6 +1,7 @@
 #include "wizard.h"
 #include <objbase.h>
 #include <memory>
+#include "about_form.h"
 #include "app_com.h"
 #include "copy_utl.h"
 #include "msg_com.h"
@@ -196,7 +197,7 @@ void TfmSetup::btnExitClick(TObject*) {
   if (Confirm(Format(SetupMsg::ExitQuestion, SetupInfo->Title.c_str()))) CloseWizard();
 }
 
-void TfmSetup::sbtnAboutClick(TObject*) {}  // TEMP
+void TfmSetup::sbtnAboutClick(TObject*) { ShowAbout(); }
 
 // --- folders ---------------------------------------------------------------------------------
 

@@ -7,9 +7,11 @@
 #include "browsefolder.h"
 #include "extctrls.h"
 #include "forms.h"
+#include "gradient_back.h"
 #include "install_engine.h"
 #include "notebook.h"
 #include "richtext.h"
+#include "rotate_label.h"
 #include "setup_info.h"
 #include "stdctrls.h"
 
@@ -27,6 +29,8 @@ public:
   explicit TfmSetup(TComponent* owner);
   ~TfmSetup() override { DestroyForm(); }
 
+  TGradientBack* gbLogo = Field("gbLogo");
+  TRotateLabel* rlblLogo = Field("rlblLogo");
   TSpeedButton* sbtnAbout = Field("sbtnAbout");
   TNotebook* nbMain = Field("nbMain");
   TGroupBox* grpNotes = Field("grpNotes");

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <cmath>
+#include "about_form.h"
 #include "overwrite_form.h"
 #include "sys_folders.h"
 #include "scriptedbrowse.h"
@@ -572,4 +573,52 @@ TEST_F(Wizard, AFolderWhoseFreeSpaceCannotBeHadLetsTheUserGoOn) {
   });
   EXPECT_EQ(page, "destination [Start Menu]");
   EXPECT_TRUE(boxes.Boxes.empty());
+}
+
+TEST_F(Wizard, TheBannerStripShowsTheNameAndItsButtonTheAboutBox) {
+  TestPackage pkg("wizard_banner");
+  pkg.Write(pkg.Options());
+  std::vector<std::string> shown;
+  ScriptedModalForms user([&](TForm& f) {
+    if (auto* about = dynamic_cast<TAboutBox*>(&f)) {
+      shown.push_back(about->Caption());
+      Click(about->btnOK);
+      return;
+    }
+    auto& w = dynamic_cast<TfmSetup&>(f);
+    EXPECT_EQ(w.gbLogo->BackColor(), clGreen);
+    EXPECT_EQ(w.gbLogo->Direction(), gdDown);
+    EXPECT_EQ(w.gbLogo->Left(), 0);
+    EXPECT_EQ(w.gbLogo->Width(), 59);
+    EXPECT_EQ(w.gbLogo->Height(), 364);
+    EXPECT_EQ(w.rlblLogo->Caption(), "Marlith    ");
+    EXPECT_EQ(w.rlblLogo->Escapement(), 90);
+    EXPECT_EQ(w.nbMain->Left(), 59);
+    EXPECT_EQ(w.nbMain->Width(), 426);
+    Click(w.sbtnAbout);
+    shown.push_back(PageText(w).substr(0, 23));  // the wizard is where it was
+    SendMessageA(w.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  });
+  RunSetup();
+  EXPECT_EQ(shown, (std::vector<std::string>{"About", "notes [Program License]"}));
+}
+
+TEST_F(Wizard, ScreenshotsOfThePages) {
+  TestPackage pkg("wizard_shots");
+  SampleOptions o = pkg.Options();
+  o.Route = "01245";
+  pkg.Write(o);
+  BoxUser boxes({IDNO});
+  char cwd[MAX_PATH];
+  GetCurrentDirectoryA(MAX_PATH, cwd);
+  std::vector<std::string> saved;
+  Run([&](TfmSetup& w) {
+    for (int page = 1; page <= 5; ++page) {
+      std::string path = std::string(cwd) + "\\wizard-page" + std::to_string(page) + ".png";
+      if (SaveWindowPng(w.Handle(), path)) saved.push_back(path);
+      Click(w.btnNext);
+    }
+  });
+  EXPECT_EQ(saved.size(), 5u);  // the last one after the installation, before the wizard hides
+  for (const std::string& s : saved) printf("wizard screenshot: %s\n", s.c_str());
 }
