@@ -168,15 +168,7 @@ std::string TfmSetup::StripStartMenu(const std::string& Path) {
 // --- navigation ------------------------------------------------------------------------------
 
 void TfmSetup::btnNextClick(TObject*) {
-  if (PageKind() == pkFolder) {
-    bool room = true;
-    try {
-      room = CheckDiskSpace();
-    } catch (const std::exception&) {
-      room = true;
-    }
-    btnNext->SetEnabled(room);
-  }
+  if (PageKind() == pkFolder) btnNext->SetEnabled(RoomChecked());
   if (!btnNext->Enabled()) return;
   ++Step;
   ShowPage();
@@ -211,13 +203,7 @@ void TfmSetup::sbtnDirectoryClick(TObject*) {
     edtDirectory->SetText(bsBrowse->Directory);
     // The chosen folder is tested at once: after a shortage a roomier folder enables Next
     // again, a folder without room keeps it disabled.
-    bool room = true;
-    try {
-      room = CheckDiskSpace();
-    } catch (const std::exception&) {
-      room = true;
-    }
-    btnNext->SetEnabled(room && StepsRemain());
+    btnNext->SetEnabled(RoomChecked() && StepsRemain());
   } else {
     edtDirectory->SetText(StripStartMenu(bsBrowse->Directory));
     Installation->StartMenu = bsBrowse->Directory;
@@ -228,6 +214,14 @@ void TfmSetup::edtNewChange(TObject*) {
   std::string name = Trim(edtNew->Text());
   if (PageKind() == pkFolder) Installation->NewDirectory = name;
   else Installation->NewMenu = name;
+}
+
+bool TfmSetup::RoomChecked() {
+  try {
+    return CheckDiskSpace();
+  } catch (const std::exception&) {
+    return true;  // a check that fails itself stops nobody
+  }
 }
 
 bool TfmSetup::CheckDiskSpace() {

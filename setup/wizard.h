@@ -98,6 +98,7 @@ private:
   void ShowInstallPage();
   void RepaintProgress();
   bool StepsRemain() const;
+  bool RoomChecked();  // CheckDiskSpace, true when the check itself fails
   void CloseWizard();
 
   TSetupInformation* SetupInfo = nullptr;  // owned

@@ -302,6 +302,23 @@ TEST_F(Wizard, NoToAllKeepsTheFileAndCopiesNoLaterOne) {
   EXPECT_EQ(log.find("notes.txt"), std::string::npos) << log;
 }
 
+TEST_F(Wizard, AProgramThatCannotBeStartedAtTheEndIsNotReported) {
+  TestPackage pkg("wizard_no_program");
+  SampleOptions o = pkg.Options();
+  o.Route = "45";
+  o.Run = "%APPPATH\\missing program.exe";
+  pkg.Write(o);
+  BoxUser boxes({IDYES});
+  bool closed = false;
+  Run([&](TfmSetup& w) {
+    Click(w.btnNext);
+    closed = w.ModalResult != mrNone;
+  });
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(boxes.Boxes, (std::vector<std::string>{"Confirm: Do you want to run the sample now?"}));
+  EXPECT_EQ(ReadBytes(pkg.ProgramFolder() + TestProgram), o.Program);
+}
+
 TEST_F(Wizard, RouteErrorsEndTheWizardAndTouchNothing) {
   struct Case {
     const char* route;
