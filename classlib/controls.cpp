@@ -1,6 +1,7 @@
 #include "controls.h"
 #include <windowsx.h>
 #include <algorithm>
+#include "forms.h"
 #include "menus.h"
 #include "uiconsts.h"
 
@@ -115,7 +116,15 @@ LRESULT CALLBACK ControlWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
+// The form forgets this control and every control inside it: children cut loose below can no
+// longer reach the form when they are freed later.
+void TControl::ForgetInForm(TForm* form) {
+  form->ControlDestroying(this);
+  for (TControl* child : controls_) child->ForgetInForm(form);
+}
+
 TControl::~TControl() {
+  if (TForm* form = ParentForm()) ForgetInForm(form);
   if (handle_) DestroyWindow(handle_);
   if (ownFont_) DeleteObject(ownFont_);
   if (brush_) DeleteObject(brush_);

@@ -152,6 +152,7 @@ protected:
 private:
   friend LRESULT CALLBACK ControlWindowProc(HWND, UINT, WPARAM, LPARAM);
   TControl* TopParent() const;  // the last of the parents, or this control
+  void ForgetInForm(TForm* form);
   TControl* parent_ = nullptr;
   std::vector<TControl*> controls_;
   WNDPROC oldProc_ = nullptr;

@@ -73,6 +73,24 @@ std::string FindProgram(const std::string& name) {
   return {};
 }
 
+namespace {
+
+// Mouse and key input given while the calling thread waited is dropped, not run once the
+// wait is over: a second click on the button that started the program would start it again,
+// a click on a tab would change the page behind the user's back. Both the system's input and
+// input messages posted to the thread's windows go.
+void DropPendingInput() {
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT)) {
+  }
+  const UINT ranges[][2] = {{WM_KEYFIRST, WM_KEYLAST}, {WM_MOUSEFIRST, WM_MOUSELAST}, {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK}};
+  for (const auto& r : ranges)
+    while (PeekMessageA(&m, nullptr, r[0], r[1], PM_REMOVE)) {
+    }
+}
+
+}  // namespace
+
 TAppExec::TAppExec(TComponent* owner) : TComponent(owner), exeParams_(new TStringList) {}
 
 TAppExec::~TAppExec() { delete exeParams_; }
@@ -155,6 +173,7 @@ void TAppExec::Execute() {
   }
   if (Wait) {
     WaitForSingleObject(pi.hProcess, INFINITE);
+    DropPendingInput();
     errNo_ = 0;
   }
   CloseHandle(pi.hThread);

@@ -95,8 +95,9 @@ public:
   TSelectionChangedEvent OnSelectionChanged;
   TCustomButtonClickEvent OnCustomButtonClick;
 
-  // Descriptions bind the three events to notify handlers of their form (Sender is the picker,
-  // whose DialogHandle and SelectedPath give the rest).
+  // From a description: Flags = ("bfDontGoBelowDomain" "bfStatusText"), RootFolder = foMyComputer,
+  // the other properties by their names; the three events bind notify handlers of the form
+  // (Sender is the picker, whose DialogHandle and SelectedPath give the rest).
   bool SetProperty(const std::string& name, const FormValue& value) override;
 
 private:

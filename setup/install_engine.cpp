@@ -159,7 +159,14 @@ void TInstallation::CopyFiles() {
     SourcePath = DestPath;
     DestPath = ExpandTokens(item.DestDir + "\\" + item.DestName, this);
     NormalizePaths();
-    if (ShouldOverwrite()) {
+    // A destination that does not exist is copied without a question: it is made at once, so
+    // that its folder is looked up once (Wine reads the whole folder to find a name missing).
+    bool created = false;
+    if (OverwriteAnswer == oaYes) {
+      bool copied = LZCopyToNewFile(SourcePath, DestPath, created);
+      if (created && !Copied(copied, true)) throw EInstallError(Format(SetupMsg::CopyFailed, DestPath.c_str()));
+    }
+    if (!created && ShouldOverwrite()) {
       if (!CopyOneFile(true)) throw EInstallError(Format(SetupMsg::CopyFailed, DestPath.c_str()));
     }
     if (OverwriteAnswer == oaNo) OverwriteAnswer = oaYes;
@@ -167,8 +174,9 @@ void TInstallation::CopyFiles() {
   }
 }
 
-bool TInstallation::CopyOneFile(bool Log) {
-  bool copied = LZCopyFile(SourcePath, DestPath);
+bool TInstallation::CopyOneFile(bool Log) { return Copied(LZCopyFile(SourcePath, DestPath), Log); }
+
+bool TInstallation::Copied(bool copied, bool Log) {
   bool exists = FileExists(DestPath);
   if (Log && exists && UpperCase(ExtractFileName(DestPath)) != UpperCase(SetupMsg::Uninstaller)) LogFile(DestPath);
   return copied && exists;
@@ -190,7 +198,7 @@ void TInstallation::AskOverwrite() {
 void TInstallation::CreateShortcuts() {
   RequireFirst(Icons);
   for (const TIconItem& icon : Icons) {
-    SourcePath = ChangeFileExt(ExpandTokens(icon.Folder + "\\" + icon.Name, this), ".LNK");
+    SourcePath = ChangeFileExt(ExpandTokens(icon.Folder + "\\" + icon.Name, this), SetupMsg::LinkExtension);
     DestPath = ExpandTokens(icon.Target, this);
     NormalizePaths();
     CreateShortcut(SourcePath, icon.Name, DestPath, icon.Arguments, "");

@@ -1,5 +1,8 @@
 #include "setup_checks.h"
 #include <windows.h>
+#include <algorithm>
+#include <array>
+#include <string_view>
 #include <unordered_map>
 #include "app_com.h"
 #include "copy_utl.h"
@@ -23,12 +26,17 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool IsReservedDeviceName(const std::string& name) {
   // The system takes the part before the first dot, without trailing blanks, for the device.
-  std::string base = UpperCase(name.substr(0, name.find('.')));
-  while (!base.empty() && base.back() == ' ') base.pop_back();
-  for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"})
-    if (base == device) return true;
-  return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) && base[3] >= '1' &&
-         base[3] <= '9';
+  size_t n = std::min(name.find('.'), name.size());
+  while (n > 0 && name[n - 1] == ' ') --n;
+  auto is = [&](const char* device, size_t length) {
+    if (n < length) return false;
+    for (size_t i = 0; i < length; ++i)
+      if ((name[i] >= 'a' && name[i] <= 'z' ? name[i] - 'a' + 'A' : name[i]) != device[i]) return false;
+    return true;
+  };
+  if (n == 3) return is("CON", 3) || is("PRN", 3) || is("AUX", 3) || is("NUL", 3);
+  if (n == 4) return (is("COM", 3) || is("LPT", 3)) && name[3] >= '1' && name[3] <= '9';
+  return (n == 6 && is("CONIN$", 6)) || (n == 7 && is("CONOUT$", 7));
 }
 
 // What ExpandTokens gives for a folder whose replaced text is Replaced: empty for "" and "\".
@@ -40,20 +48,31 @@ class TFolderPrefixes {
 public:
   explicit TFolderPrefixes(TInstallOption& choice) : choice_(choice) {}
   const std::string& Of(const std::string& folder) {
+    // Entries of one folder tend to follow each other.
+    if (last_ && *last_ == folder) return *lastPrefix_;
     auto it = prefixes_.find(folder);
-    if (it != prefixes_.end()) return it->second;
+    if (it != prefixes_.end()) {
+      last_ = &it->first;
+      lastPrefix_ = &it->second;
+      return it->second;
+    }
     std::string replaced = ReplaceTokens(folder, &choice_);
     std::string prefix;
     if (!ExpandsToNothing(replaced)) {
       prefix = CollapseDoubleBackslash(replaced + "\\");
       if (!IsContainedPath(prefix)) prefix.clear();
     }
-    return prefixes_.emplace(folder, prefix).first->second;
+    it = prefixes_.emplace(folder, prefix).first;
+    last_ = &it->first;
+    lastPrefix_ = &it->second;
+    return it->second;
   }
 
 private:
   TInstallOption& choice_;
   std::unordered_map<std::string, std::string> prefixes_;
+  const std::string* last_ = nullptr;  // the folder asked for last, and its prefix
+  const std::string* lastPrefix_ = nullptr;
 };
 
 // Whether Folder + "\" + Name, expanded and collapsed as the engine does, is a contained path
@@ -65,7 +84,7 @@ bool IsContainedFile(TFolderPrefixes& prefixes, TInstallOption& choice, const st
   if (name.find('%') == std::string::npos) return prefix.size() + shown.size() < MAX_PATH;
   // A name that holds a token may take part in the expansion: expand the whole path.
   std::string path = ExpandTokens(folder + "\\" + name, &choice);
-  if (link) path = ChangeFileExt(path, ".LNK");
+  if (link) path = ChangeFileExt(path, SetupMsg::LinkExtension);
   path = CollapseDoubleBackslash(path);
   return IsContainedPath(path) && ExtractFileName(path) == shown;
 }
@@ -81,10 +100,16 @@ std::string LoggedKey(const std::string& path) { return StripTrailingBackslash(E
 }  // namespace
 
 bool IsPlainFileName(const std::string& Name) {
+  static const auto invalid = [] {
+    std::array<bool, 256> table = {};
+    for (int c = 0; c < 32; ++c) table[c] = true;
+    for (unsigned char c : std::string_view("\\/:*?\"<>|")) table[c] = true;
+    return table;
+  }();
   if (Name.empty() || Name.size() > MaxFileName) return false;
   bool onlyDotsAndBlanks = true;
   for (char c : Name) {
-    if (static_cast<unsigned char>(c) < 32 || std::string("\\/:*?\"<>|").find(c) != std::string::npos) return false;
+    if (invalid[static_cast<unsigned char>(c)]) return false;
     if (c != '.' && c != ' ') onlyDotsAndBlanks = false;
   }
   return !onlyDotsAndBlanks && !IsReservedDeviceName(Name);
@@ -159,7 +184,7 @@ void CheckIcons(const std::vector<TIconItem>& Icons, TInstallOption& Choice) {
   TFolderPrefixes prefixes(Choice);
   for (const TIconItem& icon : Icons) {
     if (!IsPlainFileName(icon.Name)) Refuse(SetupMsg::Icons);
-    std::string link = ChangeFileExt(icon.Name, ".LNK");
+    std::string link = ChangeFileExt(icon.Name, SetupMsg::LinkExtension);
     if (!IsPlainFileName(link) || !IsContainedFile(prefixes, Choice, icon.Folder, icon.Name, link, true))
       Refuse(SetupMsg::Icons);
   }

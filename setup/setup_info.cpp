@@ -1,12 +1,14 @@
 #include "setup_info.h"
 #include <windows.h>
 #include <cmath>
+#include "ini_text.h"
 #include "install_engine.h"
 #include "rtlconsts.h"
 #include "setup_checks.h"
 #include "setup_msgs.h"
 #include "sysutils.h"
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace {
@@ -27,67 +29,11 @@ void ReadAsSection(const char* section, F body) {
   }
 }
 
-std::string RequiredField(std::optional<std::string>& rest, const char* section) {
-  std::string field;
+std::string RequiredField(std::optional<std::string_view>& rest, const char* section) {
+  std::string_view field;
   if (!NextField(rest, field)) RaiseSectionError(section);
-  return field;
+  return std::string(field);
 }
-
-// One section of the description, read once through the profile reader, which has dropped the
-// comment lines and the blanks around keys and values, and gives only the first section of a
-// name. Keys are then found through one index instead of a search of the file for each key.
-class TProfileSection {
-public:
-  TProfileSection(const std::string& file, const char* section) {
-    // The section is at most as long as the file; a file read as another encoding may differ.
-    WIN32_FILE_ATTRIBUTE_DATA data = {};
-    size_t size = GetFileAttributesExA(file.c_str(), GetFileExInfoStandard, &data) ? data.nFileSizeLow : 0;
-    std::vector<char> buf(size + 64);
-    DWORD n;
-    for (;;) {
-      n = GetPrivateProfileSectionA(section, buf.data(), static_cast<DWORD>(buf.size()), file.c_str());
-      if (n + 2 < buf.size()) break;  // a cut section comes back two short of the buffer
-      buf.resize(buf.size() * 2);
-    }
-    for (const char* p = buf.data(); p < buf.data() + n && *p;) {
-      size_t len = std::strlen(p);
-      const char* eq = static_cast<const char*>(std::memchr(p, '=', len));
-      TLine line;
-      line.Key.assign(p, eq ? eq - p : len);
-      if (eq) line.Value.emplace(eq + 1, p + len);
-      first_.emplace(LowerCase(line.Key), lines_.size());
-      lines_.push_back(std::move(line));
-      p += len + 1;
-    }
-  }
-
-  // The value of Key as the profile reader gives it: the first line of that key (only ASCII
-  // letters compared without regard to case), without one pair of enclosing quotation marks;
-  // Default when there is no such line or it has no "=".
-  std::string Value(const std::string& key, const std::string& def) const {
-    auto it = first_.find(LowerCase(key));
-    if (it == first_.end() || !lines_[it->second].Value) return def;
-    const std::string& v = *lines_[it->second].Value;
-    if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0]) return v.substr(1, v.size() - 2);
-    return v;
-  }
-
-  // The key names as the reader lists them: the keys of lines with "=", in file order. A line
-  // without a key ("=x") is left out: the reader's list would end there, losing the rest.
-  template <typename F>
-  void ForEachKey(F f) const {
-    for (const TLine& line : lines_)
-      if (line.Value && !line.Key.empty()) f(line.Key);
-  }
-
-private:
-  struct TLine {
-    std::string Key;
-    std::optional<std::string> Value;  // none for a line without "="
-  };
-  std::vector<TLine> lines_;
-  std::unordered_map<std::string, size_t> first_;  // key in ASCII small letters -> its first line
-};
 
 // "TotalSize": a number, finite (an overflow is no size either).
 long double SizeValue(const std::string& text) {
@@ -98,24 +44,45 @@ long double SizeValue(const std::string& text) {
 
 }  // namespace
 
-bool NextField(std::optional<std::string>& Rest, std::string& Field) {
+bool NextField(std::optional<std::string_view>& Rest, std::string_view& Field) {
   if (!Rest) return false;
   size_t comma = Rest->find(',');
-  if (comma == std::string::npos) {
+  if (comma == std::string_view::npos) {
     Field = *Rest;
     Rest.reset();
     return true;
   }
   Field = Rest->substr(0, comma);
-  Rest = Trim(Rest->substr(comma + 1));
+  // The rest after the comma without blanks (code 32 and below) at either end.
+  size_t b = comma + 1, e = Rest->size();
+  while (b < e && static_cast<unsigned char>((*Rest)[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>((*Rest)[e - 1]) <= ' ') --e;
+  Rest = Rest->substr(b, e - b);
+  return true;
+}
+
+bool NextField(std::optional<std::string>& Rest, std::string& Field) {
+  if (!Rest) return false;
+  std::optional<std::string_view> rest = std::string_view(*Rest);
+  std::string_view field;
+  NextField(rest, field);
+  Field = std::string(field);
+  if (rest) Rest = std::string(*rest);
+  else Rest.reset();
   return true;
 }
 
 TSetupInformation::TSetupInformation(const std::string& FileName) : IniFile(FileName) {
+  TIniText text(FileName, {SetupMsg::General, SetupMsg::Files, SetupMsg::Icons, SetupMsg::Directories,
+                           SetupMsg::Registry});
+  Text = &text;
   struct Release {
-    std::string& file;
-    ~Release() { file.clear(); }
-  } release{IniFile};
+    TSetupInformation& info;
+    ~Release() {
+      info.IniFile.clear();
+      info.Text = nullptr;
+    }
+  } release{*this};
   // Every section is checked with the folders the wizard starts with, as soon as it is read.
   TInstallOption choice;
   ReadGeneral();
@@ -132,14 +99,32 @@ TSetupInformation::TSetupInformation(const std::string& FileName) : IniFile(File
 }
 
 void TSetupInformation::ReadSection(const std::string& Section, TLines& Lines) const {
-  TProfileSection profile(IniFile, Section.c_str());
+  const TIniSection& profile = Text->Section(Section.c_str());
   Lines = TLines();
+  bool plain = true;
+  profile.ForEachLine([&](const TIniSection::TLine& line) {
+    for (char c : line.Key)
+      if (static_cast<unsigned char>(c) >= 0x80) plain = false;
+  });
+  if (plain) {
+    // Every listing of a key reads the same value (its first line's), so a key gives one line
+    // exactly when its first line has a value that is not empty.
+    Lines.Plain = &profile;
+    profile.ForEachLine([&](const TIniSection::TLine& line) {
+      if (!line.First || line.Key.empty() || !line.HasValue) return;
+      std::string_view value = TIniSection::Unquoted(line.Value);
+      if (!value.empty()) Lines.Counted.emplace_back(line.Key, value);
+    });
+    Lines.N = static_cast<int>(Lines.Counted.size());
+    return;
+  }
   // As a string list's Values[key] := value: a key seen again replaces its line's value, an
   // empty value removes the line (marked here, dropped at the end).
   std::vector<bool> removed;
-  profile.ForEachKey([&](const std::string& key) {
-    std::string value = profile.Value(key, "");
-    std::string k = AnsiLowerCase(key);
+  profile.ForEachKey([&](std::string_view key) {
+    std::string_view value;
+    profile.Find(key, value);
+    std::string k = AnsiLowerCase(std::string(key));
     auto it = Lines.Index.find(k);
     if (value.empty()) {
       if (it != Lines.Index.end()) {
@@ -149,28 +134,34 @@ void TSetupInformation::ReadSection(const std::string& Section, TLines& Lines) c
     } else if (it != Lines.Index.end()) {
       Lines.Items[it->second].second = value;
     } else {
-      Lines.Index.emplace(k, Lines.Items.size());
+      Lines.Index.emplace(std::move(k), Lines.Items.size());
       Lines.Items.emplace_back(key, value);
       removed.push_back(false);
     }
   });
-  if (std::find(removed.begin(), removed.end(), true) == removed.end()) return;
   TLines kept;
   for (size_t i = 0; i < Lines.Items.size(); ++i)
     if (!removed[i]) {
-      kept.Index.emplace(AnsiLowerCase(Lines.Items[i].first), kept.Items.size());
-      kept.Items.push_back(std::move(Lines.Items[i]));
+      kept.Index.emplace(AnsiLowerCase(std::string(Lines.Items[i].first)), kept.Items.size());
+      kept.Items.push_back(Lines.Items[i]);
     }
+  kept.N = static_cast<int>(kept.Items.size());
   Lines = std::move(kept);
 }
 
-std::string TSetupInformation::Entry(const TLines& Lines, int i) {
-  auto it = Lines.Index.find(std::to_string(i));
-  return it == Lines.Index.end() ? std::string() : Lines.Items[it->second].second;
+std::string_view TSetupInformation::Entry(const TLines& Lines, int i) {
+  char key[16];
+  std::string_view k(key, static_cast<size_t>(std::to_chars(key, key + sizeof key, i).ptr - key));
+  std::string_view value;
+  // Written in key order, entry i is the i-th line that counts.
+  if (Lines.Plain && i >= 1 && i <= Lines.N && Lines.Counted[i - 1].first == k) return Lines.Counted[i - 1].second;
+  if (Lines.Plain) return Lines.Plain->Find(k, value) ? value : std::string_view();
+  auto it = Lines.Index.find(std::string(k));
+  return it == Lines.Index.end() ? std::string_view() : Lines.Items[it->second].second;
 }
 
 void TSetupInformation::ReadGeneral() {
-  TProfileSection g(IniFile, SetupMsg::General);
+  const TIniSection& g = Text->Section(SetupMsg::General);
   const std::string missing = SetupMsg::Missing;
   Title = g.Value(SetupMsg::KeyTitle, missing);
   Executable = g.Value(SetupMsg::KeyExecutable, missing);
@@ -196,10 +187,11 @@ void TSetupInformation::ReadFiles() {
   ReadAsSection(SetupMsg::Files, [this] {
     TLines lines;
     ReadSection(SetupMsg::Files, lines);
+    Files.reserve(lines.Count());
     for (int i = 1; i <= lines.Count(); ++i) {
-      std::string value = Entry(lines, i);
+      std::string_view value = Entry(lines, i);
       if (value.empty()) RaiseSectionError(SetupMsg::Files);
-      std::optional<std::string> rest = value;
+      std::optional<std::string_view> rest = value;
       TProgramItem item;
       item.Index = i;
       item.SourceName = RequiredField(rest, SetupMsg::Files);
@@ -216,14 +208,15 @@ void TSetupInformation::ReadIcons() {
     TLines lines;
     ReadSection(SetupMsg::Icons, lines);
     for (int i = 1; i <= lines.Count(); ++i) {
-      std::string value = Entry(lines, i);
+      std::string_view value = Entry(lines, i);
       if (value.empty()) RaiseSectionError(SetupMsg::Icons);
-      std::optional<std::string> rest = value;
+      std::optional<std::string_view> rest = value;
       TIconItem item;
       item.Name = RequiredField(rest, SetupMsg::Icons);
       item.Folder = RequiredField(rest, SetupMsg::Icons);
       item.Target = RequiredField(rest, SetupMsg::Icons);
-      if (!NextField(rest, item.Arguments)) item.Arguments.clear();
+      std::string_view arguments;
+      if (NextField(rest, arguments)) item.Arguments = std::string(arguments);
       Icons.push_back(std::move(item));
     }
   });
@@ -234,9 +227,9 @@ void TSetupInformation::ReadDirectories() {
     TLines lines;
     ReadSection(SetupMsg::Directories, lines);
     for (int i = 1; i <= lines.Count(); ++i) {
-      std::string value = Entry(lines, i);
+      std::string_view value = Entry(lines, i);
       if (value.empty()) RaiseSectionError(SetupMsg::Directories);
-      Directories.push_back(value);
+      Directories.emplace_back(value);
     }
   });
 }
@@ -246,9 +239,9 @@ void TSetupInformation::ReadRegistry() {
     TLines lines;
     ReadSection(SetupMsg::Registry, lines);
     for (int i = 1; i <= lines.Count(); ++i) {
-      std::string value = Entry(lines, i);
+      std::string_view value = Entry(lines, i);
       if (value.empty()) RaiseSectionError(SetupMsg::Registry);
-      std::optional<std::string> rest = value;
+      std::optional<std::string_view> rest = value;
       TRegistryItem item;
       item.Root = RequiredField(rest, SetupMsg::Registry);
       item.Path = RequiredField(rest, SetupMsg::Registry);

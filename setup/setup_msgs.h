@@ -80,6 +80,7 @@ inline constexpr const char OverwriteDate[] = "dd/mm/yyyy";
 
 // Names the engine writes
 inline constexpr const char LogName[] = "Install.log";
+inline constexpr const char LinkExtension[] = ".LNK";  // of every shortcut file
 inline constexpr const char Uninstaller[] = "tidyout.exe";
 inline constexpr const char UninstallCommand[] = "tidyout.exe \"%s\"";  // the log's path
 inline constexpr const char LogApplication[] = "[APPLICATION]";

@@ -21,18 +21,24 @@ const char* const MachineFolderPaths[MachineTokenCount] = {
 
 std::string SpecialFolderPath(uint8_t Index) {
   if (Index >= SystemTokenCount || CsidlTable[Index] < 0) return std::string();
-  LPITEMIDLIST list = nullptr;
-  char buf[262] = {};
-  if (SUCCEEDED(SHGetSpecialFolderLocation(nullptr, CsidlTable[Index], &list)) && list) {
-    if (!SHGetPathFromIDListA(list, buf)) buf[0] = '\0';
-    CoTaskMemFree(list);
+  // The shell's own objects have no file-system path (Wine names the printers and network
+  // folders "::{guid}" through their item lists, and gives the system folder for the printers
+  // by path): they are not asked for.
+  switch (CsidlTable[Index]) {
+    case CSIDL_CONTROLS:
+    case CSIDL_PRINTERS:
+    case CSIDL_BITBUCKET:
+    case CSIDL_DRIVES:
+    case CSIDL_NETWORK:
+      return std::string();
   }
-  std::string path = buf;
-  // Wine names the printers and network folders "::{guid}": shell objects, no file-system path.
-  if (path.rfind("::", 0) == 0) return std::string();
-  // A folder reported with a trailing "\" (Wine's documents folder) would put a creation
-  // marker into "%PERSONAL\Demo".
-  return StripTrailingBackslash(path);
+  // By path rather than through the folder's item list, which gives the same folders at a
+  // tenth of the time (a shell parse of the path): a token is expanded once per file.
+  char buf[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathA(nullptr, CsidlTable[Index], nullptr, SHGFP_TYPE_CURRENT, buf))) return std::string();
+  // A folder reported with a trailing "\" (Wine's documents folder, through its item list)
+  // would put a creation marker into "%PERSONAL\Demo".
+  return StripTrailingBackslash(buf);
 }
 
 std::string GetTempDir() { return GetWindowsDir() + SetupMsg::TempFolderName; }

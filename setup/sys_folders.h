@@ -17,7 +17,7 @@ extern const char* const MachineTokenNames[MachineTokenCount];
 extern const char* const MachineFolderPaths[MachineTokenCount];
 
 // File-system path of the shell folder CsidlTable[Index], without a trailing "\"; empty when it
-// has none.
+// has none (the control panel, printers, recycle bin, drives and network folders).
 std::string SpecialFolderPath(uint8_t Index);
 // The setup program's temporary folder: the Windows directory followed by "temp".
 std::string GetTempDir();

@@ -318,12 +318,18 @@ TEST_F(Picker, TheStatusLineShowsTheShortenedPathOnlyWithStatusText) {
   picker->Flags = {bfStatusText};
   std::string status, selected;
   bool shown = false;
-  ScriptedBrowseDialog user({[&](TBrowseFolder& p, HWND dialog) {
-    status = StatusText(dialog);
-    shown = StatusShown(dialog);
-    selected = p.SelectedPath;
-    PressCancel(dialog);
-  }});
+  ScriptedBrowseDialog user({
+      // Under load Wine's tree may not have reached the preselected folder yet: the user picks it.
+      [&](TBrowseFolder& p, HWND dialog) {
+        if (p.SelectedPath != deep) p.SetSelection(dialog, deep);
+      },
+      [&](TBrowseFolder& p, HWND dialog) {
+        status = StatusText(dialog);
+        shown = StatusShown(dialog);
+        selected = p.SelectedPath;
+        PressCancel(dialog);
+      },
+  });
   picker->Execute();
   EXPECT_TRUE(shown);
   EXPECT_EQ(selected, deep);

@@ -147,13 +147,24 @@ std::string SectionError(const std::string& section) {
 
 class RefusedTest : public ::testing::Test {
 protected:
-  void SetUp() override { CoInitialize(nullptr); }
+  // A root-relative path that got through would land on the current drive: let that be the
+  // prefix's drive, not the build machine's own root.
+  void SetUp() override {
+    CoInitialize(nullptr);
+    char dir[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, dir);
+    saved_ = dir;
+    CreateDirectoryA(GetTempDir().c_str(), nullptr);
+    SetCurrentDirectoryA(GetTempDir().c_str());
+  }
   void TearDown() override {
+    SetCurrentDirectoryA(saved_.c_str());
     RegDeleteTree(HKEY_CURRENT_USER, TestKey);
     RegDeleteTree(HKEY_LOCAL_MACHINE, WindowsKey + "App Paths\\pvrefused.txt");
     RegDeleteTree(HKEY_LOCAL_MACHINE, WindowsKey + "Uninstall\\" + Title);
     CoUninitialize();
   }
+  std::string saved_;
 };
 
 }  // namespace

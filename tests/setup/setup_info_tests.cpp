@@ -30,9 +30,9 @@ protected:
   TempFolder dir{"info"};
   int serial = 0;
 
-  // Writes a description (a fresh file each time) and gives its path.
-  std::string Write(const Sections& sections) {
-    std::string text;
+  // Writes a description (a fresh file each time, after Start) and gives its path.
+  std::string Write(const Sections& sections, const std::string& Start = "") {
+    std::string text = Start;
     for (const auto& [name, lines] : sections) text += "[" + name + "]\r\n" + lines;
     std::string path = dir / ("Setup" + std::to_string(++serial) + ".INI");
     WriteBytes(path, text);
@@ -280,16 +280,18 @@ TEST_F(SetupInfoTest, ValuesAreReadAsTheProfileReaderGivesThem) {
       {"Run Description\r\nRun Description=Start it?", "<refused>"},
       {"Run Description=Start it?\n", "Start it?"},
   };
-  for (const auto& c : cases) {
-    std::string general = GeneralLines({{"Run Description", "<absent>"}}) + c.lines + "\r\n";
-    std::string path = Write({{"GENERAL", general}, {"FILES", "1=a,a,1,x\r\n"}, {"ICONS", OneIcon}});
-    if (c.value == "<refused>") {
-      EXPECT_EQ(Failure(path), GeneralError) << c.lines;
-      continue;
+  // A file with a byte-order mark is read by the system's profile reader itself: both agree.
+  for (const std::string start : {"", "\xEF\xBB\xBF"})
+    for (const auto& c : cases) {
+      std::string general = GeneralLines({{"Run Description", "<absent>"}}) + c.lines + "\r\n";
+      std::string path = Write({{"GENERAL", general}, {"FILES", "1=a,a,1,x\r\n"}, {"ICONS", OneIcon}}, start);
+      if (c.value == "<refused>") {
+        EXPECT_EQ(Failure(path), GeneralError) << c.lines << " " << start.size();
+        continue;
+      }
+      TSetupInformation info(path);
+      EXPECT_EQ(info.RunDescription, c.value) << c.lines << " " << start.size();
     }
-    TSetupInformation info(path);
-    EXPECT_EQ(info.RunDescription, c.value) << c.lines;
-  }
 }
 
 TEST_F(SetupInfoTest, KeysOfAListSectionAreCountedAsTheProfileReaderListsThem) {
@@ -309,11 +311,32 @@ TEST_F(SetupInfoTest, KeysOfAListSectionAreCountedAsTheProfileReaderListsThem) {
       // A line without a key is passed over; the reader's own key list would end there.
       {"[DIRECTORIES]\r\n=C:\\x\r\n1=C:\\a\r\n2=C:\\b\r\n", {"C:\\a", "C:\\b"}},
   };
-  for (const auto& c : cases) {
-    std::string path = dir / ("Keys" + std::to_string(++serial) + ".INI");
-    WriteBytes(path, "[GENERAL]\r\n" + GeneralLines() + "[FILES]\r\n1=a,a,1,x\r\n[ICONS]\r\n" + OneIcon + c.text);
+  for (const std::string start : {"", "\xEF\xBB\xBF"})
+    for (const auto& c : cases) {
+      std::string path = dir / ("Keys" + std::to_string(++serial) + ".INI");
+      WriteBytes(path, start + "[GENERAL]\r\n" + GeneralLines() + "[FILES]\r\n1=a,a,1,x\r\n[ICONS]\r\n" + OneIcon +
+                           c.text);
+      TSetupInformation info(path);
+      EXPECT_EQ(info.Directories, c.directories) << c.text << " " << start.size();
+    }
+}
+
+TEST_F(SetupInfoTest, TextsWithAByteOrderMarkAreReadInTheirEncoding) {
+  // "Démo" in the system code page, in UTF-8 and in UTF-16.
+  const std::string ansi = "[GENERAL]\r\n" + GeneralLines({{"Title", "D\xE9mo"}}) + "[FILES]\r\n1=a,a,1,x\r\n[ICONS]\r\n" + OneIcon;
+  std::string utf8 = "\xEF\xBB\xBF", utf16 = "\xFF\xFE";
+  for (char c : ansi) {
+    if (c == '\xE9') utf8 += "\xC3\xA9";
+    else utf8 += c;
+    utf16 += c;
+    utf16 += '\0';
+  }
+  for (const std::string* text : std::vector<const std::string*>{&ansi, &utf8, &utf16}) {
+    std::string path = dir / ("Bom" + std::to_string(++serial) + ".INI");
+    WriteBytes(path, *text);
     TSetupInformation info(path);
-    EXPECT_EQ(info.Directories, c.directories) << c.text;
+    EXPECT_EQ(info.Title, "D\xE9mo") << text->size();
+    EXPECT_EQ(info.Icons.size(), 1u) << text->size();
   }
 }
 
@@ -324,4 +347,18 @@ TEST_F(SetupInfoTest, LargeSectionWrittenBackwardsIsReadInKeyOrder) {
   ASSERT_EQ(info.Files.size(), 20000u);
   EXPECT_EQ(info.Files[0].SourceName, "s1");
   EXPECT_EQ(info.Files[19999].DestName, "d20000");
+}
+
+TEST_F(SetupInfoTest, KeysBeyondAsciiCountAsTheStringListComparesThem) {
+  // The profile reader tells "\xC9" from "\xE9" (it folds ASCII letters only); the line list
+  // takes them for one key, so the empty value of the second removes the first's line.
+  std::string head = "[GENERAL]\r\n" + GeneralLines() + "[FILES]\r\n1=a,a,1,x\r\n[ICONS]\r\n" + OneIcon;
+  std::string path = dir / "Latin1.INI";
+  WriteBytes(path, head + "[DIRECTORIES]\r\n1=C:\\a\r\n2=C:\\b\r\n\xC9=C:\\x\r\n\xE9=\r\n");
+  TSetupInformation info(path);
+  EXPECT_EQ(info.Directories, (std::vector<std::string>{"C:\\a", "C:\\b"}));
+  // Without it the key counts, and its entry 3 is missing.
+  path = dir / "Latin2.INI";
+  WriteBytes(path, head + "[DIRECTORIES]\r\n1=C:\\a\r\n2=C:\\b\r\n\xC9=C:\\x\r\n");
+  EXPECT_EQ(Failure(path), DirectoriesError);
 }

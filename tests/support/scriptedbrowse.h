@@ -3,6 +3,9 @@
 // queue has gone empty (a thread timer, which the dialog's own loop serves), so that a step sees
 // what the previous one caused. The last step normally presses OK or Cancel; a dialog still
 // open well after it is cancelled and LeftOpen is set, so that a test never hangs on it.
+// Under Wine the dialog's tree fails to find a folder while other programs add and remove
+// files beside the folders on its way: keep the folders a test selects out of the shared
+// temporary folder.
 #pragma once
 #include <windows.h>
 #include <commctrl.h>

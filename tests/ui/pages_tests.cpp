@@ -231,10 +231,11 @@ TEST_F(Pages, TheNotebookShowsOnePageAndTheTabWalkStaysOnIt) {
 }
 
 TEST_F(Pages, TheRichTextBoxLoadsRichTextAsTextAndPlainFilesAsTheyAre) {
-  std::string dir = ScratchDir("richtext");
+  ScratchDir scratch("richtext");
+  const std::string& dir = scratch.Path();
   std::string rich = dir + "notes.rtf", plain = dir + "notes.txt";
-  WriteBytes(rich, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Licence {\\b bold} words.\\par Second line.}");
-  WriteBytes(plain, "Plain notes, {\\rtf1} inside.\r\nSecond line.\r\n");
+  WriteFileBytes(rich, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Licence {\\b bold} words.\\par Second line.}");
+  WriteFileBytes(plain, "Plain notes, {\\rtf1} inside.\r\nSecond line.\r\n");
   TRichEdit* m = form->memNotes;
 
   m->LoadFromFile(rich);
@@ -275,8 +276,6 @@ TEST_F(Pages, TheRichTextBoxLoadsRichTextAsTextAndPlainFilesAsTheyAre) {
   EXPECT_EQ(cf.yHeight, MulDiv(12, 1440, GetDeviceCaps(screen, LOGPIXELSY)));  // 12 pixels, in twips
   ReleaseDC(nullptr, screen);
   EXPECT_EQ(ScreenPixel(m, 100, 150), Silver);
-  DeleteFileA(rich.c_str());
-  DeleteFileA(plain.c_str());
 }
 
 TEST_F(Pages, LabelsWrapOnlyWhenToldAndShowTheirParentsColour) {

@@ -7,4 +7,8 @@
 #include "scriptedboxes.h"
 #include "testfiles.h"
 
-inline std::string ListDir() { return ScratchDir("lists"); }
+// The one scratch folder of the list files, for the whole test program.
+inline std::string ListDir() {
+  static ScratchDir dir("lists");
+  return dir.Path();
+}

@@ -33,7 +33,6 @@ protected:
   void TearDown() override {
     TRegistry().DeleteKey(kKey);
     DeleteFileA(file.c_str());
-    RemoveDirectoryA(ListDir().c_str());
     TListConfig::Today = [] { return Date(); };
     ReadLocaleDateFormat();
   }
@@ -55,7 +54,7 @@ protected:
   std::unique_ptr<TestList> NewList(const std::vector<std::string>& entries = {}) {
     std::string bytes;
     for (const auto& e : entries) bytes += e + "\r\n";
-    if (!entries.empty()) WriteBytes(file, bytes);
+    if (!entries.empty()) WriteFileBytes(file, bytes);
     return std::unique_ptr<TestList>(TListConfig::Create<TestList>(file, ltWallpaper));
   }
   std::string file;

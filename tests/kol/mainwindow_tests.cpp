@@ -6,81 +6,15 @@
 #include <shlwapi.h>
 #include <cstdio>
 #include <memory>
-#include "app_com.h"
 #include "fd_com.h"
-#include "mainform.h"
-#include "uitest.h"
+#include "mainwindow_fixture.h"
 
 using namespace uitest;
 
-struct MainWindowProbe {
-  static TListConfig* List(TfmVelmora& f, int category, int item) { return f.GetList(category, item); }
-  static TListConfig* Current(TfmVelmora& f) { return f.CurrentList; }
-  static TWallPaperChange* Wallpaper(TfmVelmora& f) { return f.Wallpaper; }
-  static void RefreshFileBox(TfmVelmora& f) { f.RefreshFileBox(); }
-  static void SetCancelEnabled(TfmVelmora& f, bool on) { f.SetCancelEnabled(on); }
-};
-
 namespace {
 
-const char kSettings[] = "Software\\Orvanis\\Velmora";
-
-void SetValue(const std::string& key, const std::string& name, const std::string& text) {
-  HKEY k;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
-            ERROR_SUCCESS);
-  RegSetValueExA(k, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), text.size() + 1);
-  RegCloseKey(k);
-}
-
-std::string GetValue(const std::string& key, const std::string& name) {
-  char buf[1024] = {};
-  DWORD size = sizeof(buf);
-  if (RegGetValueA(HKEY_CURRENT_USER, key.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, buf, &size) != ERROR_SUCCESS)
-    return "<missing>";
-  return buf;
-}
-
-void DeleteValue(const std::string& key, const std::string& name) {
-  HKEY k;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_ALL_ACCESS, &k) == ERROR_SUCCESS) {
-    RegDeleteValueA(k, name.c_str());
-    RegCloseKey(k);
-  }
-}
-
-std::string KeyOf(const TListEntry& list) { return TListConfig::KeyName(list.FileName); }
-
 void SetSetting(const std::string& keyName, const char* name, const std::string& text) {
-  SetValue(std::string(kSettings) + "\\" + keyName, name, text);
-}
-
-bool KeyExists(const std::string& key) {
-  HKEY k;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS) return false;
-  RegCloseKey(k);
-  return true;
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-  FILE* f = fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr) << path;
-  fwrite(text.data(), 1, text.size(), f);
-  fclose(f);
-}
-
-std::string MakeDir(const char* name) {
-  char tmp[MAX_PATH];
-  GetTempPathA(MAX_PATH, tmp);
-  std::string dir = std::string(tmp) + name;
-  SHFILEOPSTRUCTA op{};
-  std::string from = dir + '\0';
-  op.wFunc = FO_DELETE;
-  op.pFrom = from.c_str();
-  op.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
-  SHFileOperationA(&op);
-  CreateDirectoryA(dir.c_str(), nullptr);
-  return dir;
+  SetUserValue(kSettingsKey + "\\" + keyName, name, text);
 }
 
 std::vector<std::string> Rows(TListBox* box) { return box->Items.ToVector(); }
@@ -100,63 +34,21 @@ public:
 };
 const auto* const kPrivateCurrentUser = ::testing::AddGlobalTestEnvironment(new PrivateCurrentUser);
 
-struct MainWindow : ::testing::Test {
+struct MainWindow : MainWindowTest {
   void SetUp() override {
-    dir = GetApplicationDir();
-    SHDeleteKeyA(HKEY_CURRENT_USER, kSettings);
-    for (const TListEntry& list : ListCatalogue) DeleteFileA((dir + list.FileName).c_str());
-    SetValue("Control Panel\\desktop", "TileWallPaper", "0");
-    Application->SetTitle("Pavora");
-    Application->HelpFile = "Help.hlp";
-  }
-  void TearDown() override {
-    form.reset();
-    Application->OnHint = nullptr;
-    Pump();
-  }
-  void WriteList(const char* name, const std::vector<std::string>& entries) {
-    std::string text;
-    for (const auto& e : entries) text += e + "\r\n";
-    WriteFile(dir + name, text);
+    MainWindowTest::SetUp();
+    DeleteUserKey(kSettingsKey);
   }
   // Global cleared on every list, so that each page keeps its own options.
   void ClearGlobal() {
-    for (const TListEntry& list : ListCatalogue) SetSetting(KeyOf(list), "GlobalOption", "False");
+    for (const TListEntry& list : ListCatalogue) SetUserValue(ListKey(list), "GlobalOption", "False");
   }
-  void Open() {
-    form = std::make_unique<TfmVelmora>(nullptr);
-    Activate();
-  }
-  TListConfig* List(int category, int item) { return MainWindowProbe::List(*form, category, item); }
-  void ShowPage(int page, int item = -1) {
-    ClickTab(form->tcLogos->Handle(), page);
-    if (item >= 0) ClickTab(form->tcItem->Handle(), item);
-  }
-  // The option handlers act only in the active window; other test programs' windows may have
-  // taken the activation meanwhile, so the user brings the window back first.
-  void Activate() {
-    SetForegroundWindow(form->Handle());
-    SetActiveWindow(form->Handle());  // the thread's own active window, whoever is in front
-    Pump();
-    ASSERT_TRUE(form->Active());
-  }
-  void Type(TControl* edit, const char* text) {
-    Activate();
-    SetWindowTextA(edit->Handle(), text);
-  }
-  void UserClick(TControl* control) {
-    Activate();
-    Click(control);
-  }
-
-  std::string dir;
-  std::unique_ptr<TfmVelmora> form;
 };
 
 }  // namespace
 
 TEST_F(MainWindow, FirstStartOnAnEmptyProfile) {
-  DeleteValue("Control Panel\\desktop", "TileWallPaper");
+  DeleteUserValue(kDesktopKey, "TileWallPaper");
   ScriptedMessageBoxes boxes;
   Open();
   ASSERT_EQ(boxes.Requests.size(), 1u);
@@ -184,7 +76,7 @@ TEST_F(MainWindow, FirstStartOnAnEmptyProfile) {
   EXPECT_EQ(_stricmp((form->dlbDirectory->Directory() + "\\").c_str(), GetWindowsDir().c_str()), 0);
   EXPECT_EQ(Application->HelpFile, dir + "Help.hlp");
   for (const TListEntry& list : ListCatalogue)
-    EXPECT_TRUE(KeyExists(std::string(kSettings) + "\\" + KeyOf(list))) << list.FileName;
+    EXPECT_TRUE(UserKeyExists(ListKey(list))) << list.FileName;
   // The missing tile setting does not keep the window from getting ready.
   EXPECT_TRUE(form->btnCancel->Enabled());
   EXPECT_FALSE(form->aeRunner->ChangeDir);
@@ -206,7 +98,7 @@ TEST_F(MainWindow, TheTileSettingPicksTheTileChoice) {
       {"abc", -1, "'abc' is not a valid integer value."},
   };
   for (const Case& c : cases) {
-    SetValue("Control Panel\\desktop", "TileWallPaper", c.value);
+    SetUserValue(kDesktopKey, "TileWallPaper", c.value);
     ScriptedMessageBoxes boxes;
     Open();
     EXPECT_EQ(form->cmbTile->ItemIndex(), c.index) << c.value;
@@ -292,15 +184,15 @@ TEST_F(MainWindow, UncheckingActiveStoresIntoTheShownListAndPutsTheWallpaperBack
       {0, "", "C:\\current.bmp"},             // nothing remembered: nothing is wiped
   };
   for (const Case& c : cases) {
-    SHDeleteKeyA(HKEY_CURRENT_USER, kSettings);
+    DeleteUserKey(kSettingsKey);
     ClearGlobal();
     SetSetting("WallPaper", "LastWallpaper", c.lastWallpaper);
-    SetValue("Control Panel\\desktop", "WallPaper", "C:\\current.bmp");
+    SetUserValue(kDesktopKey, "WallPaper", "C:\\current.bmp");
     Open();
     ShowPage(c.page);
     UserClick(form->cbActive);
     EXPECT_FALSE(List(c.page, 0)->GetActive()) << c.page;
-    EXPECT_EQ(GetValue("Control Panel\\desktop", "WallPaper"), c.desktopAfter) << c.page << c.lastWallpaper;
+    EXPECT_EQ(UserValue(kDesktopKey, "WallPaper"), c.desktopAfter) << c.page << c.lastWallpaper;
     for (int page = 0; page < 4; ++page) {
       if (page != c.page) {
         EXPECT_TRUE(List(page, 0)->GetActive()) << page;
@@ -368,16 +260,16 @@ TEST_F(MainWindow, OnlyTheUsersOwnChangesOfTheOptionsCount) {
 
 TEST_F(MainWindow, ViewPathTogglesFullPathsAndKeepsBothTopRows) {
   std::vector<std::string> entries;
-  std::string pics = MakeDir("pavora_viewpath");
+  ScratchDir pics("viewpath");
   for (int i = 0; i < 40; ++i) {
     char name[32];
     snprintf(name, sizeof(name), "pic%02d.bmp", i);
-    entries.push_back(pics + "\\" + name);
-    WriteFile(pics + "\\" + name, "");
+    entries.push_back(pics / name);
+    WriteFileBytes(pics / name, "");
   }
   WriteList("WallPaper.dat", entries);
   Open();
-  form->dlbDirectory->SetDirectory(pics);
+  form->dlbDirectory->SetDirectory(pics.Path());
   form->lbSelected->SetTopIndex(10);
   form->flbFiles->SetTopIndex(5);
   Click(form->sbtnFullPath);
@@ -402,15 +294,15 @@ TEST_F(MainWindow, ConfigureAndTheTileChoiceOnlyOnTheirPages) {
 }
 
 TEST_F(MainWindow, ButtonStatesFollowTheListAndTheFileBoxAndCancelIsAlwaysEnabled) {
-  std::string empty = MakeDir("pavora_states_empty");
-  std::string full = MakeDir("pavora_states_full");
-  WriteFile(full + "\\a.bmp", "");
+  ScratchDir empty("states_empty");
+  ScratchDir full("states_full");
+  WriteFileBytes(full / "a.bmp", "");
   struct Case {
     bool entries;
     std::string directory;
     bool files;
   };
-  const Case cases[] = {{false, empty, false}, {true, empty, false}, {false, full, true}, {true, full, true}};
+  const Case cases[] = {{false, empty.Path(), false}, {true, empty.Path(), false}, {false, full.Path(), true}, {true, full.Path(), true}};
   for (const Case& c : cases) {
     WriteList("WallPaper.dat", c.entries ? std::vector<std::string>{"C:\\x.bmp"} : std::vector<std::string>{});
     Open();
@@ -448,7 +340,7 @@ TEST_F(MainWindow, TheNextLabelShowsTheCurrentFilesName) {
   };
   const Case cases[] = {{nullptr, "<None>"}, {"", "<None>"}, {"   ", "<None>"}, {"C:\\x\\pic.bmp", "pic.bmp"}};
   for (const Case& c : cases) {
-    SHDeleteKeyA(HKEY_CURRENT_USER, kSettings);
+    DeleteUserKey(kSettingsKey);
     if (c.fileName) SetSetting("WallPaper", "FileName", c.fileName);
     Open();
     EXPECT_EQ(form->lblNext->Caption(), c.shown);
@@ -457,33 +349,33 @@ TEST_F(MainWindow, TheNextLabelShowsTheCurrentFilesName) {
 }
 
 TEST_F(MainWindow, RefreshingTheFileBoxKeepsItsTopFile) {
-  std::string pics = MakeDir("pavora_refresh");
+  ScratchDir pics("refresh");
   auto name = [&](int i) {
     char n[32];
     snprintf(n, sizeof(n), "f%02d.bmp", i);
     return std::string(n);
   };
-  for (int i = 0; i < 30; ++i) WriteFile(pics + "\\" + name(i), "");
+  for (int i = 0; i < 30; ++i) WriteFileBytes(pics / name(i), "");
   Open();
-  form->dlbDirectory->SetDirectory(pics);
+  form->dlbDirectory->SetDirectory(pics.Path());
   form->flbFiles->SetTopIndex(10);
-  DeleteFileA((pics + "\\" + name(3)).c_str());  // above the top row
+  DeleteFileA((pics / name(3)).c_str());  // above the top row
   MainWindowProbe::RefreshFileBox(*form);
   EXPECT_EQ(form->flbFiles->Items.Get(form->flbFiles->TopIndex()), name(10));
-  DeleteFileA((pics + "\\" + name(10)).c_str());  // the top file itself
+  DeleteFileA((pics / name(10)).c_str());  // the top file itself
   MainWindowProbe::RefreshFileBox(*form);
   EXPECT_EQ(form->flbFiles->TopIndex(), 0);
 }
 
 TEST_F(MainWindow, ChangingTheItemTabKeepsTheFileBoxsTopFile) {
-  std::string pics = MakeDir("pavora_itemtabs");
+  ScratchDir pics("itemtabs");
   for (int i = 0; i < 30; ++i) {
     char n[32];
-    snprintf(n, sizeof(n), "\\g%02d.bmp", i);
-    WriteFile(pics + n, "");
+    snprintf(n, sizeof(n), "g%02d.bmp", i);
+    WriteFileBytes(pics / n, "");
   }
   Open();
-  form->dlbDirectory->SetDirectory(pics);
+  form->dlbDirectory->SetDirectory(pics.Path());
   ShowPage(1, 0);  // the logo lists share one mask
   form->flbFiles->SetTopIndex(12);
   ShowPage(1, 1);

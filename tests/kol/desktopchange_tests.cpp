@@ -3,20 +3,13 @@
 #include <memory>
 #include "desktopchange.h"
 #include "fd_com.h"
-#include "fixtures.h"
+#include "listkeys.h"
+#include "testfiles.h"
+#include "testpictures.h"
 #include "graphics.h"
 #include "reg_utl.h"
 
 namespace {
-const char VelmoraKey[] = "Software\\Orvanis\\Velmora";
-
-void DeleteUserValue(const std::string& key, const std::string& name) {
-  HKEY h;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_ALL_ACCESS, &h) != ERROR_SUCCESS) return;
-  RegDeleteValueA(h, name.c_str());
-  RegCloseKey(h);
-}
-
 void WriteList(const std::string& file, const std::vector<std::string>& entries) {
   std::string text;
   for (const auto& e : entries) text += e + "\r\n";
@@ -31,29 +24,26 @@ int PointerShowCount() {
 
 COLORREF Stripes(int x, int, int w) { return x < w / 2 ? RGB(255, 0, 0) : RGB(0, 0, 255); }
 
-const std::string DesktopKey = "Control Panel\\desktop";
-
 // The list keys of these tests (their own names, not the program's) start empty; the desktop
 // values touched are put back.
 void DeleteTestListKeys() {
   for (const char* name : {"ApplyWall", "ApplyLogo", "ApplyCursor", "ApplySaver", "ApplySound"})
-    RegDeleteTreeA(HKEY_CURRENT_USER, (std::string(VelmoraKey) + "\\" + name).c_str());
+    DeleteUserKey(SettingsKey(name));
 }
 
 class DesktopChangeTest : public ::testing::Test {
 protected:
   void SetUp() override {
     DeleteTestListKeys();
-    savedWallpaper_ = UserValue(DesktopKey, "WallPaper");
+    savedWallpaper_ = UserValue(kDesktopKey, "WallPaper");
   }
   void TearDown() override {
     DeleteTestListKeys();
-    if (savedWallpaper_ == "<missing>")
-      DeleteUserValue(DesktopKey, "WallPaper");
+    if (savedWallpaper_ == kMissing)
+      DeleteUserValue(kDesktopKey, "WallPaper");
     else
-      SetUserValue(DesktopKey, "WallPaper", savedWallpaper_);
+      SetUserValue(kDesktopKey, "WallPaper", savedWallpaper_);
   }
-  std::string ListKey(const std::string& keyName) { return std::string(VelmoraKey) + "\\" + keyName; }
   std::string savedWallpaper_;
 };
 }  // namespace
@@ -63,14 +53,14 @@ TEST_F(DesktopChangeTest, JpegWallpaperBecomesTheWindowsBitmap) {
   const int w = 40, h = 30;
   WriteJpeg(dir / "sunset.jpg", w, h, [&](int x, int y) { return Stripes(x, y, w); });
   WriteList(dir / "ApplyWall.dat", {dir / "sunset.jpg"});
-  SetUserValue(DesktopKey, "WallPaper", "C:\\before.bmp");
+  SetUserValue(kDesktopKey, "WallPaper", "C:\\before.bmp");
 
   std::unique_ptr<TWallPaperChange> listOwner(TListConfig::Create<TWallPaperChange>(dir / "ApplyWall.dat", ltWallpaper));
   TWallPaperChange& list = *listOwner;
   list.Change();
   std::string bitmapPath = GetWindowsDir() + "WallPaper.BMP";
-  EXPECT_EQ(UserValue(ListKey("ApplyWall"), "FileName"), dir / "sunset.jpg");
-  EXPECT_EQ(UserValue(DesktopKey, "WallPaper"), bitmapPath);
+  EXPECT_EQ(UserValue(SettingsKey("ApplyWall"), "FileName"), dir / "sunset.jpg");
+  EXPECT_EQ(UserValue(kDesktopKey, "WallPaper"), bitmapPath);
   EXPECT_EQ(list.LastWallpaper, "C:\\before.bmp");
 
   TBitmap bmp;
@@ -81,7 +71,7 @@ TEST_F(DesktopChangeTest, JpegWallpaperBecomesTheWindowsBitmap) {
   EXPECT_TRUE(Near(bmp.Pixel(w - 3, h - 3), RGB(0, 0, 255)));
 
   list.SaveSettings();
-  EXPECT_EQ(UserValue(ListKey("ApplyWall"), "LastWallpaper"), "C:\\before.bmp");
+  EXPECT_EQ(UserValue(SettingsKey("ApplyWall"), "LastWallpaper"), "C:\\before.bmp");
 }
 
 TEST_F(DesktopChangeTest, OnlyJpgAndJpegNamesAreConverted) {
@@ -108,33 +98,33 @@ TEST_F(DesktopChangeTest, OnlyJpgAndJpegNamesAreConverted) {
 TEST_F(DesktopChangeTest, EmptyWallpaperListEmptiesBothSettings) {
   ScratchDir dir("wallpaperempty");
   WriteList(dir / "ApplyWall.dat", {});
-  SetUserValue(DesktopKey, "WallPaper", "C:\\before.bmp");
-  SetUserValue(ListKey("ApplyWall"), "FileName", "C:\\old.bmp");
+  SetUserValue(kDesktopKey, "WallPaper", "C:\\before.bmp");
+  SetUserValue(SettingsKey("ApplyWall"), "FileName", "C:\\old.bmp");
   std::unique_ptr<TWallPaperChange> listOwner(TListConfig::Create<TWallPaperChange>(dir / "ApplyWall.dat", ltWallpaper));
   TWallPaperChange& list = *listOwner;
   list.Change();
-  EXPECT_EQ(UserValue(ListKey("ApplyWall"), "FileName"), "");
-  EXPECT_EQ(UserValue(DesktopKey, "WallPaper"), "");
+  EXPECT_EQ(UserValue(SettingsKey("ApplyWall"), "FileName"), "");
+  EXPECT_EQ(UserValue(kDesktopKey, "WallPaper"), "");
 }
 
 TEST_F(DesktopChangeTest, CorruptJpegRaisesAfterTheSelection) {
   ScratchDir dir("wallpaperbad");
   WriteFileBytes(dir / "broken.jpg", std::string("\xFF\xD8\xFF\xE0 definitely not a picture"));
   WriteList(dir / "ApplyWall.dat", {dir / "broken.jpg"});
-  SetUserValue(DesktopKey, "WallPaper", "C:\\before.bmp");
+  SetUserValue(kDesktopKey, "WallPaper", "C:\\before.bmp");
   std::unique_ptr<TWallPaperChange> listOwner(TListConfig::Create<TWallPaperChange>(dir / "ApplyWall.dat", ltWallpaper));
   TWallPaperChange& list = *listOwner;
   EXPECT_THROW(list.Change(), EJPEG);
-  EXPECT_EQ(UserValue(ListKey("ApplyWall"), "FileName"), dir / "broken.jpg");
-  EXPECT_EQ(UserValue(DesktopKey, "WallPaper"), "C:\\before.bmp");
+  EXPECT_EQ(UserValue(SettingsKey("ApplyWall"), "FileName"), dir / "broken.jpg");
+  EXPECT_EQ(UserValue(kDesktopKey, "WallPaper"), "C:\\before.bmp");
 }
 
 TEST_F(DesktopChangeTest, MissingDesktopWallpaperValueStopsBeforeSelecting) {
   ScratchDir dir("wallpapernovalue");
   WriteList(dir / "ApplyWall.dat", {"C:\\a.bmp", "C:\\b.bmp"});
-  SetUserValue(ListKey("ApplyWall"), "Rotation", "1");
-  SetUserValue(ListKey("ApplyWall"), "FileName", "C:\\a.bmp");
-  DeleteUserValue(DesktopKey, "WallPaper");
+  SetUserValue(SettingsKey("ApplyWall"), "Rotation", "1");
+  SetUserValue(SettingsKey("ApplyWall"), "FileName", "C:\\a.bmp");
+  DeleteUserValue(kDesktopKey, "WallPaper");
   std::unique_ptr<TWallPaperChange> listOwner(TListConfig::Create<TWallPaperChange>(dir / "ApplyWall.dat", ltWallpaper));
   TWallPaperChange& list = *listOwner;
   try {
@@ -143,8 +133,8 @@ TEST_F(DesktopChangeTest, MissingDesktopWallpaperValueStopsBeforeSelecting) {
   } catch (const ERegistryError& e) {
     EXPECT_STREQ(e.what(), "Cannot read registry: HKEY_CURRENT_USER");
   }
-  EXPECT_EQ(UserValue(ListKey("ApplyWall"), "FileName"), "C:\\a.bmp");
-  EXPECT_EQ(UserValue(DesktopKey, "WallPaper"), "<missing>");
+  EXPECT_EQ(UserValue(SettingsKey("ApplyWall"), "FileName"), "C:\\a.bmp");
+  EXPECT_EQ(UserValue(kDesktopKey, "WallPaper"), kMissing);
 }
 
 TEST_F(DesktopChangeTest, LogoIsCopiedOverAndProtected) {
@@ -168,7 +158,7 @@ TEST_F(DesktopChangeTest, LogoIsCopiedOverAndProtected) {
   list.Change();
   EXPECT_EQ(ReadFileBytes(logo), "new logo");
   EXPECT_EQ(GetFileAttributesA(logo.c_str()) & 7, protectedAttrs);
-  EXPECT_EQ(UserValue(ListKey("ApplyLogo"), "FileName"), dir / "new.bmp");
+  EXPECT_EQ(UserValue(SettingsKey("ApplyLogo"), "FileName"), dir / "new.bmp");
 }
 
 TEST_F(DesktopChangeTest, WaitCursorListSetsTheWaitValueOnly) {
@@ -190,7 +180,7 @@ TEST_F(DesktopChangeTest, WaitCursorListSetsTheWaitValueOnly) {
 
     // A step that fails still shows the pointer again.
     HKEY h;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, ListKey("ApplyCursor").c_str(), 0, KEY_ALL_ACCESS, &h), ERROR_SUCCESS);
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, SettingsKey("ApplyCursor").c_str(), 0, KEY_ALL_ACCESS, &h), ERROR_SUCCESS);
     DWORD number = 5;
     RegSetValueExA(h, "FileName", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof(number));
     RegCloseKey(h);
@@ -203,7 +193,7 @@ TEST_F(DesktopChangeTest, WaitCursorListSetsTheWaitValueOnly) {
   std::unique_ptr<TCursorChange> startingOwner(TListConfig::Create<TCursorChange>(dir / "ApplyCursor.dat", ltCursor, ckAppStarting));
   TCursorChange& starting = *startingOwner;
   EXPECT_EQ(starting.SystemCursorId, 32650);
-  if (waitBefore == "<missing>")
+  if (waitBefore == kMissing)
     DeleteUserValue(cursorsKey, "Wait");
   else
     SetUserValue(cursorsKey, "Wait", waitBefore);

@@ -2,15 +2,13 @@
 #include <windows.h>
 #include "appexec.h"
 #include "fd_com.h"
-#include "fixtures.h"
+#include "listkeys.h"
+#include "testfiles.h"
+#include "testpictures.h"
 #include "graphics.h"
 #include "sysutils.h"
 
 namespace {
-const char VelmoraKey[] = "Software\\Orvanis\\Velmora";
-const std::string DesktopKey = "Control Panel\\desktop";
-
-std::string ListKey(const std::string& name) { return std::string(VelmoraKey) + "\\" + name; }
 
 // Runs the runner with a command line of our own; its exit code and what it wrote to stderr.
 int RunCaptured(const std::string& program, const std::string& commandLine, std::string& errors) {
@@ -48,13 +46,13 @@ class QuilletTest : public ::testing::Test {
 protected:
   void SetUp() override {
     DeleteProgramListKeys();
-    wallpaper_ = UserValue(DesktopKey, "WallPaper");
+    wallpaper_ = UserValue(kDesktopKey, "WallPaper");
     startSound_ = UserValue(StartKey, "");
   }
   void TearDown() override {
     DeleteProgramListKeys();
-    SetUserValue(DesktopKey, "WallPaper", wallpaper_ == "<missing>" ? "" : wallpaper_);
-    SetUserValue(StartKey, "", startSound_ == "<missing>" ? "" : startSound_);
+    SetUserValue(kDesktopKey, "WallPaper", wallpaper_ == kMissing ? "" : wallpaper_);
+    SetUserValue(StartKey, "", startSound_ == kMissing ? "" : startSound_);
   }
   std::string PlaceRunner(const ScratchDir& dir) {
     std::string runner = dir / "Quillet.exe";
@@ -89,23 +87,23 @@ TEST_F(QuilletTest, ChangeMovesEveryActiveDueListOn) {
   const std::string a = dir / "a.bmp", b = dir / "b.jpg", c = dir / "c.bmp";
   WriteJpeg(b, 12, 10, [](int, int) { return RGB(0, 0, 255); });
   WriteList(dir / "WallPaper.dat", {a, b, c});
-  SetUserValue(ListKey("WallPaper"), "Rotation", "1");
-  SetUserValue(ListKey("WallPaper"), "Frequency", "0");
-  SetUserValue(ListKey("WallPaper"), "FileName", a);
-  SetUserValue(DesktopKey, "WallPaper", a);
+  SetUserValue(SettingsKey("WallPaper"), "Rotation", "1");
+  SetUserValue(SettingsKey("WallPaper"), "Frequency", "0");
+  SetUserValue(SettingsKey("WallPaper"), "FileName", a);
+  SetUserValue(kDesktopKey, "WallPaper", a);
 
   WriteList(dir / "SoundStartUp.dat", {dir / "s1.wav", dir / "s2.wav"});
-  SetUserValue(ListKey("SoundStartUp"), "Rotation", "1");
-  SetUserValue(ListKey("SoundStartUp"), "Frequency", "3");
-  SetUserValue(ListKey("SoundStartUp"), "ChangeOnDate", DateToStr(Date() - 1));  // overdue
-  SetUserValue(ListKey("SoundStartUp"), "FileName", dir / "s1.wav");
+  SetUserValue(SettingsKey("SoundStartUp"), "Rotation", "1");
+  SetUserValue(SettingsKey("SoundStartUp"), "Frequency", "3");
+  SetUserValue(SettingsKey("SoundStartUp"), "ChangeOnDate", DateToStr(Date() - 1));  // overdue
+  SetUserValue(SettingsKey("SoundStartUp"), "FileName", dir / "s1.wav");
 
   WriteList(dir / "SoundShutDown.dat", {dir / "x.wav"});
-  SetUserValue(ListKey("SoundShutDown"), "Active", "False");
+  SetUserValue(SettingsKey("SoundShutDown"), "Active", "False");
 
   WriteList(dir / "Saver.dat", {dir / "one.scr", dir / "two.scr"});
-  SetUserValue(ListKey("Saver"), "Frequency", "7");
-  SetUserValue(ListKey("Saver"), "ChangeOnDate", DateToStr(Date() + 3));  // not due yet
+  SetUserValue(SettingsKey("Saver"), "Frequency", "7");
+  SetUserValue(SettingsKey("Saver"), "ChangeOnDate", DateToStr(Date() + 3));  // not due yet
 
   TAppExec exec;
   exec.ExeName = runner;
@@ -116,22 +114,22 @@ TEST_F(QuilletTest, ChangeMovesEveryActiveDueListOn) {
   ASSERT_EQ(exec.ErrNo(), 0);
 
   const std::string bitmap = GetWindowsDir() + "WallPaper.BMP";
-  EXPECT_EQ(UserValue(ListKey("WallPaper"), "FileName"), b);
-  EXPECT_EQ(UserValue(ListKey("WallPaper"), "LastWallpaper"), a);
-  EXPECT_EQ(UserValue(ListKey("WallPaper"), "ChangeOnDate"), DateToStr(Date()));
-  EXPECT_EQ(UserValue(DesktopKey, "WallPaper"), bitmap);
+  EXPECT_EQ(UserValue(SettingsKey("WallPaper"), "FileName"), b);
+  EXPECT_EQ(UserValue(SettingsKey("WallPaper"), "LastWallpaper"), a);
+  EXPECT_EQ(UserValue(SettingsKey("WallPaper"), "ChangeOnDate"), DateToStr(Date()));
+  EXPECT_EQ(UserValue(kDesktopKey, "WallPaper"), bitmap);
   TBitmap shown;
   shown.LoadFromFile(bitmap);
   EXPECT_EQ(shown.Width(), 12);
   EXPECT_TRUE(Near(shown.Pixel(5, 5), RGB(0, 0, 255)));
 
-  EXPECT_EQ(UserValue(ListKey("SoundStartUp"), "FileName"), dir / "s2.wav");
+  EXPECT_EQ(UserValue(SettingsKey("SoundStartUp"), "FileName"), dir / "s2.wav");
   EXPECT_EQ(UserValue(StartKey, ""), dir / "s2.wav");
-  EXPECT_EQ(UserValue(ListKey("SoundStartUp"), "ChangeOnDate"), DateToStr(Date() + 3));
+  EXPECT_EQ(UserValue(SettingsKey("SoundStartUp"), "ChangeOnDate"), DateToStr(Date() + 3));
 
-  EXPECT_EQ(UserValue(ListKey("SoundShutDown"), "FileName"), "<missing>");
-  EXPECT_EQ(UserValue(ListKey("Saver"), "FileName"), "<missing>");
-  EXPECT_EQ(UserValue(ListKey("Saver"), "ChangeOnDate"), DateToStr(Date() + 3));
+  EXPECT_EQ(UserValue(SettingsKey("SoundShutDown"), "FileName"), kMissing);
+  EXPECT_EQ(UserValue(SettingsKey("Saver"), "FileName"), kMissing);
+  EXPECT_EQ(UserValue(SettingsKey("Saver"), "ChangeOnDate"), DateToStr(Date() + 3));
 
   // The list files it changed are written back in the list format.
   EXPECT_EQ(ReadFileBytes(dir / "WallPaper.dat"), a + "\r\n" + b + "\r\n" + c + "\r\n");

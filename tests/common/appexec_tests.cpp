@@ -3,7 +3,7 @@
 #include <atomic>
 #include <thread>
 #include "appexec.h"
-#include "fixtures.h"
+#include "testfiles.h"
 #include "msgbox.h"
 #include "mvq_utilities.h"
 
@@ -144,6 +144,33 @@ TEST_F(AppExecTest, WaitingReallyWaitsForTheEnd) {
   auto log = SaverLog(saver);
   ASSERT_EQ(log.size(), 2u);  // it had ended before Execute returned
   EXPECT_EQ(log[1], "ended");
+}
+
+// A user's clicks and keys given while the caller waited are not run afterwards; the thread's
+// other messages are.
+TEST_F(AppExecTest, InputGivenDuringTheWaitIsDroppedOtherMessagesStay) {
+  ScratchDir dir("waitinput");
+  std::string saver = PlaceSaver(dir.Path() + "s", "i.scr");
+  std::string hold = dir.Path() + "s\\i.hold";
+  WriteFileBytes(hold, std::string("x"));
+  MSG m;
+  PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE);  // the thread's queue exists before the posts
+  const DWORD waiter = GetCurrentThreadId();
+  const UINT input[] = {WM_KEYDOWN, WM_CHAR, WM_SYSKEYDOWN, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_NCLBUTTONDOWN};
+  std::thread user([&] {
+    WaitFor([&] { return !SaverLog(saver).empty(); });
+    for (UINT message : input) PostThreadMessageA(waiter, message, 0, 0);
+    PostThreadMessageA(waiter, WM_APP + 1, 7, 0);
+    DeleteFileA(hold.c_str());
+  });
+  TAppExec exec;
+  exec.ExeName = saver;
+  exec.Wait = true;
+  exec.Execute();
+  user.join();
+  std::vector<UINT> left;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) left.push_back(m.message);
+  EXPECT_EQ(left, std::vector<UINT>{WM_APP + 1});
 }
 
 TEST_F(AppExecTest, WithoutWaitingReturnsWhileTheProgramRuns) {

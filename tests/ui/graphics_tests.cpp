@@ -3,7 +3,8 @@
 #include <cstring>
 #include <jpeglib.h>
 #include <jerror.h>
-#include "fixtures.h"
+#include "testfiles.h"
+#include "testpictures.h"
 #include "graphics.h"
 
 namespace {

@@ -39,21 +39,21 @@ TEST_F(ListFiles, LinesOfAListFile) {
       {"\x01\x1F \r\n\xA0\r\n", {"\xA0"}, "\xA0\r\n"},  // codes up to 32 are blank, 160 is not
   };
   for (const auto& c : cases) {
-    WriteBytes(file, c.bytes);
+    WriteFileBytes(file, c.bytes);
     TFileListManager list(file, ltWallpaper);
     EXPECT_EQ(list.Items->Items(), c.entries) << c.bytes;
     EXPECT_EQ(list.GetCount(), static_cast<int>(c.entries.size()));
     list.Save();
-    EXPECT_EQ(ReadBytes(file), c.saved) << c.bytes;
+    EXPECT_EQ(ReadFileBytes(file), c.saved) << c.bytes;
   }
 }
 
 TEST_F(ListFiles, RoundTripByteForByte) {
   std::string bytes;
   for (int i = 0; i < 300; ++i) bytes += "C:\\Pictures\\caf\xE9 " + std::to_string(i) + " ;x.jpg\r\n";
-  WriteBytes(file, bytes);
+  WriteFileBytes(file, bytes);
   TFileListManager(file, ltWallpaper).Save();
-  EXPECT_EQ(ReadBytes(file), bytes);
+  EXPECT_EQ(ReadFileBytes(file), bytes);
   EXPECT_EQ(CountFiles(dir), 1);
 }
 
@@ -61,18 +61,18 @@ TEST_F(ListFiles, MissingFileIsAnEmptyList) {
   TFileListManager list(file, ltSound);
   EXPECT_EQ(list.GetCount(), 0);
   list.Save();
-  EXPECT_EQ(ReadBytes(file), "");
+  EXPECT_EQ(ReadFileBytes(file), "");
 }
 
 TEST_F(ListFiles, UnreadableFileIsNotWipedBySaving) {
-  WriteBytes(file, "C:\\kept.bmp\r\n");
+  WriteFileBytes(file, "C:\\kept.bmp\r\n");
   HANDLE lock = CreateFileA(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(lock, INVALID_HANDLE_VALUE);
   TFileListManager list(file, ltWallpaper);  // silently empty
   CloseHandle(lock);
   EXPECT_EQ(list.GetCount(), 0);
   list.Save();
-  EXPECT_EQ(ReadBytes(file), "C:\\kept.bmp\r\n");
+  EXPECT_EQ(ReadFileBytes(file), "C:\\kept.bmp\r\n");
   // Entries put in meanwhile would replace the unread ones: the save stops, naming the file.
   list.Items->Add("C:\\new.bmp");
   try {
@@ -81,11 +81,11 @@ TEST_F(ListFiles, UnreadableFileIsNotWipedBySaving) {
   } catch (const EFCreateError& e) {
     EXPECT_EQ(e.Message, "Cannot create file " + file);
   }
-  EXPECT_EQ(ReadBytes(file), "C:\\kept.bmp\r\n");
+  EXPECT_EQ(ReadFileBytes(file), "C:\\kept.bmp\r\n");
 }
 
 TEST_F(ListFiles, FailedSaveKeepsTheFileAndNamesIt) {
-  WriteBytes(file, "C:\\old.bmp\r\n");
+  WriteFileBytes(file, "C:\\old.bmp\r\n");
   TFileListManager list(file, ltWallpaper);
   list.Items->Add("C:\\new.bmp");
   SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY);
@@ -97,7 +97,7 @@ TEST_F(ListFiles, FailedSaveKeepsTheFileAndNamesIt) {
     EXPECT_EQ(e.Message, "Cannot create file " + file);
   }
   CloseHandle(lock);
-  EXPECT_EQ(ReadBytes(file), "C:\\old.bmp\r\n");
+  EXPECT_EQ(ReadFileBytes(file), "C:\\old.bmp\r\n");
   EXPECT_EQ(CountFiles(dir), 1);
 
   TFileListManager elsewhere(dir + "missing\\Sound.dat", ltSound);

@@ -5,79 +5,52 @@
 #include <memory>
 #include "app_com.h"
 #include "fd_com.h"
-#include "fixtures.h"
 #include "graphics.h"
-#include "listcatalogue.h"
-#include "mainform.h"
+#include "mainwindow_fixture.h"
+#include "testpictures.h"
 #include "sysutils.h"
 #include "uitest.h"
 #include "win_com.h"
 
 using namespace uitest;
 
-struct MainWindowProbe {
-  static TListConfig* Current(TfmVelmora& f) { return f.CurrentList; }
-  static TWallPaperChange* Wallpaper(TfmVelmora& f) { return f.Wallpaper; }
-};
-
 namespace {
-const char kSettings[] = "Software\\Orvanis\\Velmora";
-const std::string DesktopKey = "Control Panel\\desktop";
+std::string Wall(const char* name) { return kSettingsKey + "\\" + name; }
 
-std::string Wall(const char* name) { return std::string(kSettings) + "\\" + name; }
-
-struct MainWindowCommands : ::testing::Test {
+struct MainWindowCommands : MainWindowTest {
   void SetUp() override {
-    dir = GetApplicationDir();
-    DeleteProgramListKeys();
-    Clean();
-    savedWallpaper = UserValue(DesktopKey, "WallPaper");
-    SetUserValue(DesktopKey, "TileWallPaper", "0");
-    SetUserValue(DesktopKey, "WallPaper", "");
-    Application->SetTitle("Pavora");
+    MainWindowTest::SetUp();
+    DeleteFileA((dir + "Quillet.exe").c_str());
+    savedWallpaper = UserValue(kDesktopKey, "WallPaper");
+    SetUserValue(kDesktopKey, "WallPaper", "");
   }
   void TearDown() override {
-    form.reset();
-    Pump();
-    Clean();
-    DeleteProgramListKeys();
-    SetUserValue(DesktopKey, "WallPaper", savedWallpaper == "<missing>" ? "" : savedWallpaper);
-  }
-  void Clean() {
-    for (const TListEntry& list : ListCatalogue) {
-      const std::string name = list.FileName;
-      SetFileAttributesA((dir + name).c_str(), FILE_ATTRIBUTE_NORMAL);
-      DeleteFileA((dir + name).c_str());
-    }
+    MainWindowTest::TearDown();
     DeleteFileA((dir + "Quillet.exe").c_str());
+    SetUserValue(kDesktopKey, "WallPaper", savedWallpaper == kMissing ? "" : savedWallpaper);
   }
-  void WriteList(const char* name, const std::vector<std::string>& entries) {
-    std::string text;
-    for (const auto& e : entries) text += e + "\r\n";
-    WriteFileBytes(dir + name, text);
-  }
+  // Opened as the program opens it, whichever window is in front.
   void Open() {
     form = std::make_unique<TfmVelmora>(nullptr);
     Pump();
   }
-  std::string dir, savedWallpaper;
-  std::unique_ptr<TfmVelmora> form;
+  std::string savedWallpaper;
 };
 }  // namespace
 
 TEST_F(MainWindowCommands, ApplyWritesEveryListSettingAndTheTileChoice) {
   WriteList("WallPaper.dat", {"C:\\a.bmp", "  C:\\b.bmp  "});
-  SetUserValue(DesktopKey, "TileWallPaper", "1");
+  SetUserValue(kDesktopKey, "TileWallPaper", "1");
   ScriptedMessageBoxes boxes;
   Open();
   ASSERT_EQ(form->cmbTile->ItemIndex(), 1);
-  SetUserValue(DesktopKey, "TileWallPaper", "7");
+  SetUserValue(kDesktopKey, "TileWallPaper", "7");
   Click(form->btnApply);
   for (const TListEntry& list : ListCatalogue) EXPECT_TRUE(PathExists(dir + list.FileName)) << list.FileName;
   EXPECT_EQ(ReadFileBytes(dir + "WallPaper.dat"), "C:\\a.bmp\r\n  C:\\b.bmp  \r\n");
   EXPECT_EQ(UserValue(Wall("CursorAppStartin"), "FileName"), "");
   EXPECT_EQ(UserValue(Wall("WallPaper"), "Active"), "True");
-  EXPECT_EQ(UserValue(DesktopKey, "TileWallPaper"), "1");
+  EXPECT_EQ(UserValue(kDesktopKey, "TileWallPaper"), "1");
   EXPECT_FALSE(form->btnCancel->Enabled());
   EXPECT_TRUE(boxes.Requests.empty());
 }
@@ -89,7 +62,7 @@ TEST_F(MainWindowCommands, ChoosingTileSavesEverything) {
   SendMessageA(form->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(form->cmbTile->Handle()), CBN_SELCHANGE),
                reinterpret_cast<LPARAM>(form->cmbTile->Handle()));
   Pump();
-  EXPECT_EQ(UserValue(DesktopKey, "TileWallPaper"), "1");
+  EXPECT_EQ(UserValue(kDesktopKey, "TileWallPaper"), "1");
   for (const TListEntry& list : ListCatalogue) EXPECT_TRUE(PathExists(dir + list.FileName)) << list.FileName;
 }
 
@@ -115,23 +88,23 @@ TEST_F(MainWindowCommands, NoTileChoiceLeavesTheSystemsTileSettingAsItIs) {
   const Case cases[] = {{"missing", nullptr}, {"not a number", "abc"}, {"neither centre nor tile", "7"}};
   for (const Case& c : cases) {
     if (c.value) {
-      SetUserValue(DesktopKey, "TileWallPaper", c.value);
+      SetUserValue(kDesktopKey, "TileWallPaper", c.value);
     } else {
       HKEY h;
-      ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, DesktopKey.c_str(), 0, KEY_ALL_ACCESS, &h), ERROR_SUCCESS);
+      ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kDesktopKey.c_str(), 0, KEY_ALL_ACCESS, &h), ERROR_SUCCESS);
       RegDeleteValueA(h, "TileWallPaper");
       RegCloseKey(h);
     }
-    const std::string before = UserValue(DesktopKey, "TileWallPaper");
+    const std::string before = UserValue(kDesktopKey, "TileWallPaper");
     const std::string usersBefore = UsersTileValue();
     ScriptedMessageBoxes boxes;
     Open();
     ASSERT_EQ(form->cmbTile->ItemIndex(), -1) << c.what;
     Click(form->btnApply);
-    EXPECT_EQ(UserValue(DesktopKey, "TileWallPaper"), before) << c.what;
+    EXPECT_EQ(UserValue(kDesktopKey, "TileWallPaper"), before) << c.what;
     SendMessageA(form->Handle(), WM_CLOSE, 0, 0);  // closing applies once more
     Pump();
-    EXPECT_EQ(UserValue(DesktopKey, "TileWallPaper"), before) << c.what;
+    EXPECT_EQ(UserValue(kDesktopKey, "TileWallPaper"), before) << c.what;
     EXPECT_EQ(UsersTileValue(), usersBefore) << c.what;
     EXPECT_TRUE(PathExists(dir + "WallPaper.dat")) << c.what;  // the rest of Apply ran
     form.reset();
@@ -155,7 +128,7 @@ TEST_F(MainWindowCommands, UnwritableListFileStopsTheSaveAndKeepsTheWindowOpen) 
   WriteList("WallPaper.dat", {"C:\\a.bmp"});
   ScriptedMessageBoxes boxes;
   Open();
-  SetUserValue(DesktopKey, "TileWallPaper", "9");
+  SetUserValue(kDesktopKey, "TileWallPaper", "9");
   // Another program holds the list file open without sharing: it cannot be replaced.
   HANDLE held = CreateFileA((dir + "WallPaper.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
@@ -167,7 +140,7 @@ TEST_F(MainWindowCommands, UnwritableListFileStopsTheSaveAndKeepsTheWindowOpen) 
   EXPECT_TRUE(IsWindowVisible(form->Handle()));
   EXPECT_TRUE(PathExists(dir + "Startup.dat"));        // saved before it
   EXPECT_FALSE(PathExists(dir + "SoundStartUp.dat"));  // not after it
-  EXPECT_EQ(UserValue(DesktopKey, "TileWallPaper"), "9");
+  EXPECT_EQ(UserValue(kDesktopKey, "TileWallPaper"), "9");
   EXPECT_TRUE(form->btnCancel->Enabled());
 }
 
@@ -193,7 +166,7 @@ TEST_F(MainWindowCommands, ChangeRunsTheRunnerAndShowsItsNextFile) {
   WriteList("WallPaper.dat", {pics / "one.bmp", pics / "two.bmp"});
   SetUserValue(Wall("WallPaper"), "Rotation", "1");
   SetUserValue(Wall("WallPaper"), "FileName", pics / "one.bmp");
-  SetUserValue(DesktopKey, "WallPaper", pics / "one.bmp");
+  SetUserValue(kDesktopKey, "WallPaper", pics / "one.bmp");
   ScriptedMessageBoxes boxes;
   Open();
   ASSERT_EQ(form->lblNext->Caption(), "one.bmp");
@@ -201,7 +174,7 @@ TEST_F(MainWindowCommands, ChangeRunsTheRunnerAndShowsItsNextFile) {
   Pump();
   EXPECT_TRUE(boxes.Requests.empty()) << (boxes.Requests.empty() ? "" : boxes.Requests[0].Text);
   EXPECT_EQ(UserValue(Wall("WallPaper"), "FileName"), pics / "two.bmp");
-  EXPECT_EQ(UserValue(DesktopKey, "WallPaper"), pics / "two.bmp");
+  EXPECT_EQ(UserValue(kDesktopKey, "WallPaper"), pics / "two.bmp");
   EXPECT_EQ(form->lblNext->Caption(), "two.bmp");
   EXPECT_FALSE(form->btnCancel->Enabled());
   EXPECT_TRUE(form->btnChange->Enabled());
@@ -216,7 +189,7 @@ TEST_F(MainWindowCommands, ChangeRunsTheRunnerAndShowsItsNextFile) {
 
 TEST_F(MainWindowCommands, RunnerThatCannotStartIsNamedInCapitals) {
   WriteFileBytes(dir + "Quillet.exe", std::string("not a program"));
-  SetUserValue(DesktopKey, "WallPaper", "");
+  SetUserValue(kDesktopKey, "WallPaper", "");
   ScriptedMessageBoxes boxes;
   Open();
   Click(form->btnChange);
@@ -235,7 +208,7 @@ TEST_F(MainWindowCommands, ChangeWithoutADesktopWallpaperValueStartsNoRunner) {
   ScriptedMessageBoxes boxes;
   Open();
   HKEY h;
-  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, DesktopKey.c_str(), 0, KEY_ALL_ACCESS, &h), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kDesktopKey.c_str(), 0, KEY_ALL_ACCESS, &h), ERROR_SUCCESS);
   RegDeleteValueA(h, "WallPaper");
   RegCloseKey(h);
   Click(form->btnChange);
@@ -255,7 +228,7 @@ TEST_F(MainWindowCommands, UseOnTheWallpaperListShowsItAndNamesTheNextOne) {
   WriteFileBytes(files[2], BitmapBytes(4, 4, 24, [](int, int) { return RGB(9, 9, 9); }));
   WriteList("WallPaper.dat", files);
   SetUserValue(Wall("WallPaper"), "Rotation", "1");
-  SetUserValue(DesktopKey, "WallPaper", "C:\\before.bmp");
+  SetUserValue(kDesktopKey, "WallPaper", "C:\\before.bmp");
   ScriptedMessageBoxes boxes;
   Open();
   form->lbSelected->SetItemIndex(0);
@@ -266,7 +239,7 @@ TEST_F(MainWindowCommands, UseOnTheWallpaperListShowsItAndNamesTheNextOne) {
   EXPECT_EQ(UserValue(Wall("WallPaper"), "FileName"), files[1]);
   // The next file is a JPEG: the setting names its bitmap in the Windows directory.
   std::string bitmap = GetWindowsDir() + "WallPaper.BMP";
-  EXPECT_EQ(UserValue(DesktopKey, "WallPaper"), bitmap);
+  EXPECT_EQ(UserValue(kDesktopKey, "WallPaper"), bitmap);
   TBitmap next;
   next.LoadFromFile(bitmap);
   EXPECT_EQ(next.Width(), 6);
@@ -278,7 +251,7 @@ TEST_F(MainWindowCommands, UseOfAVanishedFileAppliesNothing) {
   ScratchDir pics("usegone");
   WriteList("WallPaper.dat", {pics / "gone.bmp"});
   SetUserValue(Wall("WallPaper"), "FileName", "C:\\kept.bmp");
-  SetUserValue(DesktopKey, "WallPaper", "C:\\before.bmp");
+  SetUserValue(kDesktopKey, "WallPaper", "C:\\before.bmp");
   ScriptedMessageBoxes boxes;
   Open();
   form->lbSelected->SetItemIndex(0);
@@ -287,7 +260,7 @@ TEST_F(MainWindowCommands, UseOfAVanishedFileAppliesNothing) {
   ASSERT_EQ(boxes.Requests.size(), 1u);
   EXPECT_EQ(boxes.Requests[0].Text, "File '" + pics / "gone.bmp" + "' does not exist");
   EXPECT_EQ(UserValue(Wall("WallPaper"), "FileName"), "C:\\kept.bmp");
-  EXPECT_EQ(UserValue(DesktopKey, "WallPaper"), "C:\\before.bmp");
+  EXPECT_EQ(UserValue(kDesktopKey, "WallPaper"), "C:\\before.bmp");
   EXPECT_EQ(UserValue(Wall("WallPaper"), "Active"), "True");  // the shown list's settings were written
 }
 
