@@ -3,7 +3,8 @@
 # the files it names) in the build directory, and starts setup.exe from it under Wine in the
 # build's own prefix. With a display, the wizard runs there until it ends; the product installs
 # into the prefix. Without one, it runs on a private Xvfb screen: once the wizard's first page is
-# up, a screenshot of the screen is saved (its path is printed) and everything is stopped again.
+# up, a screenshot of the screen is saved (its path is printed) and everything is stopped again;
+# a message box shown instead is reported with its text, and the command fails.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$here/build}
@@ -31,11 +32,9 @@ fi
 
 # No display: a private Xvfb screen. -displayfd reports the display number once it accepts
 # clients, so nothing has to guess when it is ready.
-work=$(mktemp -d)
+work=$(mktemp -d "$build/run-setup.XXXXXX")
 xvfb_pid=""
-setup_pid=""
 cleanup() {
-  [ -n "$setup_pid" ] && kill "$setup_pid" 2>/dev/null || true
   winerun --stop || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
@@ -52,31 +51,5 @@ done
 [ -s "$work/display" ] || { echo "Xvfb did not report its display" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 
-winerun "$package/setup.exe" </dev/null >"$work/setup.log" 2>&1 &
-setup_pid=$!
-
-# The wizard is up when the screen has a window of its caption; a message box shown instead
-# ("Error", or the class library's own) ends the wait with its name. The first start of a fresh
-# prefix takes a while longer.
-caption="Pavora Sample Setup"
-up=0
-for _ in $(seq 1 600); do
-  windows=$(xwininfo -root -tree 2>/dev/null || true)
-  if grep -q "\"$caption\"" <<<"$windows"; then up=1; break; fi
-  if grep -q '"Error"' <<<"$windows"; then
-    echo "setup.exe showed an error box instead of its wizard" >&2
-    break
-  fi
-  kill -0 "$setup_pid" 2>/dev/null || break
-  sleep 0.2
-done
-if [ $up -ne 1 ]; then
-  echo "setup.exe showed no wizard; its output:" >&2
-  cat "$work/setup.log" >&2
-  exit 1
-fi
-sleep 1  # let the window finish painting
-shot="$build/setup-screenshot.png"
-# The real ImageMagick, not a stand-in earlier on the PATH.
-/usr/bin/import -window root "$shot"
-echo "setup.exe started on $DISPLAY; screenshot of the wizard's first page saved to $shot"
+# The wizard's first page is up when its window is; a message box shown instead is reported.
+bash "$here/scripts/showwindow.sh" "$build" "Pavora Sample Setup" "$build/setup-screenshot.png" "$package/setup.exe"
