@@ -219,6 +219,13 @@ HBRUSH TControl::ColorBrush() const {
   return GetSysColorBrush(COLOR_BTNFACE);
 }
 
+void TControl::BoundsChanged(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+}
+
 int TControl::ClientWidth() const {
   if (!handle_) return width_;
   RECT r;
@@ -320,6 +327,7 @@ void TControl::Realign() {
   if (!handle_) return;
   RECT r;
   GetClientRect(handle_, &r);
+  AdjustClientRect(r);
   for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
     for (TControl* c : controls_) {
       if (!c->visible_ || c->align_ != pass) continue;

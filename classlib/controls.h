@@ -129,6 +129,8 @@ protected:
   virtual void CreateParams(TCreateParams& params);
   virtual void CreateWnd();
   virtual void AfterCreate() {}            // the window exists: push stored state into it
+  // The part of the client area that aligned children share (a panel keeps its bevels).
+  virtual void AdjustClientRect(RECT& rect) const {}
   virtual LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp);
   LRESULT DefaultHandler(UINT msg, WPARAM wp, LPARAM lp);
   // Notifications this control's window sent to its parent, handed back to the control.
@@ -142,6 +144,8 @@ protected:
   virtual HFONT OwnFont() const { return ownFont_; }
   virtual TForm* AsForm() { return nullptr; }  // a form answers itself
   void Attach(HWND wnd, WNDPROC oldProc);  // links a made window to this control
+  // The window was moved or sized by someone else (the user, the system): the bounds follow it.
+  void BoundsChanged(int left, int top, int width, int height);
 
   std::string caption_;
   std::string popupMenuName_;

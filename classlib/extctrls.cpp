@@ -22,6 +22,40 @@ void EnsureCommonControls() {
 }
 }  // namespace
 
+namespace {
+// The mouse messages of a panel or image: a click is a press and a release on the control (the
+// press captures the mouse); a double click replaces the second press, so the release that ends
+// it clicks nothing. Otherwise the release after a double click that opens or moves something
+// would click whatever lies under the mouse by then. True when msg was one of them.
+bool HandleClickMessage(TControl& control, bool& pressed, UINT msg, LPARAM lp) {
+  HWND wnd = control.Handle();
+  switch (msg) {
+    case WM_LBUTTONDOWN:
+      pressed = true;
+      SetCapture(wnd);
+      return true;
+    case WM_LBUTTONUP: {
+      bool wasPressed = pressed;
+      pressed = false;
+      if (GetCapture() == wnd) ReleaseCapture();
+      RECT r;
+      GetClientRect(wnd, &r);
+      POINT at{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+      if (wasPressed && PtInRect(&r, at)) control.Click();
+      return true;
+    }
+    case WM_LBUTTONDBLCLK:
+      pressed = false;
+      control.DblClick();
+      return true;
+    case WM_CAPTURECHANGED:
+      pressed = false;
+      return false;
+  }
+  return false;
+}
+}  // namespace
+
 // --- panel -----------------------------------------------------------------------------------
 
 void TPanel::CreateParams(TCreateParams& p) {
@@ -60,10 +94,14 @@ LRESULT TPanel::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       EndPaint(handle_, &ps);
       return 0;
     }
-    case WM_LBUTTONUP: Click(); return 0;
-    case WM_LBUTTONDBLCLK: DblClick(); return 0;
   }
+  if (HandleClickMessage(*this, pressed_, msg, lp)) return 0;
   return TControl::WndProc(msg, wp, lp);
+}
+
+void TPanel::AdjustClientRect(RECT& rect) const {
+  int inset = (BevelOuter != bvNone ? 1 : 0) + (BevelInner != bvNone ? 1 : 0);
+  InflateRect(&rect, -inset, -inset);
 }
 
 bool TPanel::SetProperty(const std::string& name, const FormValue& v) {
@@ -139,9 +177,8 @@ LRESULT TImage::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       EndPaint(handle_, &ps);
       return 0;
     }
-    case WM_LBUTTONUP: Click(); return 0;
-    case WM_LBUTTONDBLCLK: DblClick(); return 0;
   }
+  if (HandleClickMessage(*this, pressed_, msg, lp)) return 0;
   return TControl::WndProc(msg, wp, lp);
 }
 

@@ -16,6 +16,10 @@ public:
 protected:
   void CreateParams(TCreateParams& params) override;
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  void AdjustClientRect(RECT& rect) const override;  // within the bevels, a pixel each
+
+private:
+  bool pressed_ = false;  // the left button went down here (a click is a press and a release)
 };
 inline const TRegisteredClass<TPanel> PanelClass("TPanel");
 
@@ -41,6 +45,7 @@ protected:
 
 private:
   HBITMAP bitmap_ = nullptr;
+  bool pressed_ = false;  // the left button went down here
 };
 inline const TRegisteredClass<TImage> ImageClass("TImage");
 

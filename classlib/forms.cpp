@@ -665,6 +665,15 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       break;
     case WM_HELP:
       return TRUE;  // F1 is answered by the message loop, by the focused control's context
+    case WM_WINDOWPOSCHANGED: {
+      // Left, Top, Width and Height are where the window is, also after the user moved it or
+      // the system held its size; a minimised window keeps the bounds it had.
+      const auto* pos = reinterpret_cast<const WINDOWPOS*>(lp);
+      if (!IsIconic(handle_))
+        BoundsChanged(pos->flags & SWP_NOMOVE ? Left() : pos->x, pos->flags & SWP_NOMOVE ? Top() : pos->y,
+                      pos->flags & SWP_NOSIZE ? Width() : pos->cx, pos->flags & SWP_NOSIZE ? Height() : pos->cy);
+      break;
+    }
   }
   return TControl::WndProc(msg, wp, lp);
 }

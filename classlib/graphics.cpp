@@ -90,14 +90,29 @@ bool TBitmap::SizeAllowed(int64_t width, int64_t height) {
   return row * static_cast<uint64_t>(height) <= MaxPictureBytes;
 }
 
+TBitmap::~TBitmap() { Clear(); }
+
+void TBitmap::Clear() noexcept {
+  if (section_) DeleteObject(section_);
+  section_ = nullptr;
+  bits_ = nullptr;
+  width_ = height_ = 0;
+}
+
+// The section's memory comes from the system zeroed: an all-black picture.
 bool TBitmap::TryAllocate(int width, int height) noexcept {
   if (!SizeAllowed(width, height)) return false;
-  try {
-    std::vector<uint8_t> bits(static_cast<size_t>(RowBytesFor(width)) * static_cast<size_t>(height));
-    bits_.swap(bits);
-  } catch (...) {
+  BITMAPINFO info{};
+  info.bmiHeader = Header24(width, height);
+  void* bits = nullptr;
+  HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!section || !bits) {
+    if (section) DeleteObject(section);
     return false;
   }
+  Clear();
+  section_ = section;
+  bits_ = static_cast<uint8_t*>(bits);
   width_ = width;
   height_ = height;
   return true;
@@ -105,8 +120,7 @@ bool TBitmap::TryAllocate(int width, int height) noexcept {
 
 void TBitmap::SetSize(int width, int height) {
   if (width == 0 || height == 0) {
-    width_ = height_ = 0;
-    bits_.clear();
+    Clear();
     return;
   }
   if (!SizeAllowed(width, height)) InvalidBitmap();
@@ -116,15 +130,16 @@ void TBitmap::SetSize(int width, int height) {
 void TBitmap::Swap(TBitmap& other) noexcept {
   std::swap(width_, other.width_);
   std::swap(height_, other.height_);
-  bits_.swap(other.bits_);
+  std::swap(section_, other.section_);
+  std::swap(bits_, other.bits_);
 }
 
 uint8_t* TBitmap::ScanLine(int y) {
-  return bits_.data() + static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(RowBytes());
+  return bits_ + static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(RowBytes());
 }
 
 const uint8_t* TBitmap::ScanLine(int y) const {
-  return bits_.data() + static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(RowBytes());
+  return bits_ + static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(RowBytes());
 }
 
 COLORREF TBitmap::Pixel(int x, int y) const {
@@ -136,10 +151,14 @@ COLORREF TBitmap::Pixel(int x, int y) const {
 void TBitmap::Assign(const TGraphic& source) {
   if (&source == this) return;
   const TBitmap& from = source.AsBitmap();
-  std::vector<uint8_t> bits = from.bits_;
-  bits_.swap(bits);
-  width_ = from.width_;
-  height_ = from.height_;
+  if (&from == this) return;
+  TBitmap copy;
+  if (!from.Empty()) {
+    if (!copy.TryAllocate(from.width_, from.height_)) throw EInvalidGraphic(UiText::PictureOutOfMemory);
+    GdiFlush();
+    std::memcpy(copy.bits_, from.bits_, from.ByteCount());
+  }
+  Swap(copy);
 }
 
 void TBitmap::Draw(HDC dc, const RECT& rect) const {
@@ -147,16 +166,20 @@ void TBitmap::Draw(HDC dc, const RECT& rect) const {
   BITMAPINFO info{};
   info.bmiHeader = Header24(width_, height_);
   StretchDIBits(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, 0, 0,
-                width_, height_, bits_.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+                width_, height_, bits_, &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 HBITMAP TBitmap::CreateHandle() const {
   if (Empty()) return nullptr;
-  BITMAPINFO info{};
-  info.bmiHeader = Header24(width_, height_);
-  void* bits = nullptr;
-  HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (section) std::memcpy(bits, bits_.data(), bits_.size());
+  TBitmap copy(*this);
+  return copy.ReleaseHandle();
+}
+
+HBITMAP TBitmap::ReleaseHandle() {
+  GdiFlush();
+  HBITMAP section = section_;
+  section_ = nullptr;
+  Clear();
   return section;
 }
 
@@ -253,20 +276,13 @@ void TBitmap::LoadFromBytes(const std::vector<uint8_t>& file) {
   const int w = static_cast<int>(width), hgt = static_cast<int>(height);
   TBitmap result;
   if (!result.TryAllocate(w, hgt)) throw EInvalidGraphic(UiText::PictureOutOfMemory);
-  BITMAPINFO target{};
-  target.bmiHeader = Header24(w, hgt);
-  void* sectionBits = nullptr;
-  HBITMAP section = CreateDIBSection(nullptr, &target, DIB_RGB_COLORS, &sectionBits, nullptr, 0);
-  if (!section) throw EInvalidGraphic(UiText::PictureOutOfMemory);
   HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, section);
+  HGDIOBJ old = SelectObject(dc, result.section_);
   int lines = SetDIBitsToDevice(dc, 0, 0, w, hgt, 0, 0, 0, hgt, p + pixelPos,
                                 reinterpret_cast<BITMAPINFO*>(info.data()), DIB_RGB_COLORS);
   GdiFlush();
-  if (lines > 0) std::memcpy(result.bits_.data(), sectionBits, result.bits_.size());
   SelectObject(dc, old);
   DeleteDC(dc);
-  DeleteObject(section);
   if (lines <= 0) InvalidBitmap();
   Swap(result);
 }
@@ -277,7 +293,7 @@ void TBitmap::SaveToFile(const std::string& fileName) const {
   BITMAPFILEHEADER file{};
   file.bfType = 0x4D42;  // "BM"
   file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-  file.bfSize = file.bfOffBits + static_cast<DWORD>(bits_.size());
+  file.bfSize = file.bfOffBits + static_cast<DWORD>(ByteCount());
 
   HANDLE h = CreateFileA(fileName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -292,7 +308,8 @@ void TBitmap::SaveToFile(const std::string& fileName) const {
     }
     return true;
   };
-  bool ok = put(&file, sizeof(file)) && put(&info, sizeof(info)) && put(bits_.data(), bits_.size());
+  GdiFlush();
+  bool ok = put(&file, sizeof(file)) && put(&info, sizeof(info)) && put(bits_, ByteCount());
   ok = CloseHandle(h) && ok;
   if (!ok) throw EWriteError(RtlText::WriteError);
 }
@@ -356,6 +373,182 @@ void TJPEGImage::LoadFromFile(const std::string& fileName) {
   bitmap_.Swap(decoded);
 }
 
+// ---- rendering into a bitmap ----
+
+void TBitmap::Render(int width, int height, COLORREF background, const std::function<void(HDC)>& paint) {
+  TBitmap result;
+  if (!result.TryAllocate(width, height)) throw EInvalidGraphic(UiText::PictureOutOfMemory);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, result.section_);
+  RECT all{0, 0, width, height};
+  HBRUSH brush = CreateSolidBrush(background);
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+  paint(dc);
+  GdiFlush();
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  Swap(result);
+}
+
+// ---- TIcon ----
+
+namespace {
+[[noreturn]] void InvalidIcon() { throw EInvalidGraphic(UiText::InvalidIcon); }
+
+// One image of an icon file: where its data lies, its size and depth from the image itself.
+struct IconImage {
+  size_t offset = 0, size = 0;
+  int width = 0, height = 0, bits = 0;
+};
+
+// The image's own header: a bitmap header (its height counts the mask too) or a PNG's IHDR.
+bool ReadIconImage(const uint8_t* data, size_t size, IconImage& image) {
+  static const uint8_t png[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  auto big32 = [](const uint8_t* q) {
+    return (uint32_t(q[0]) << 24) | (uint32_t(q[1]) << 16) | (uint32_t(q[2]) << 8) | uint32_t(q[3]);
+  };
+  if (size >= 24 && std::memcmp(data, png, 8) == 0) {
+    image.width = static_cast<int>(std::min<uint32_t>(big32(data + 16), 0x7FFFFFF));
+    image.height = static_cast<int>(std::min<uint32_t>(big32(data + 20), 0x7FFFFFF));
+    image.bits = 32;
+    return true;
+  }
+  if (size < 40 || Get32(data) < 40) return false;
+  int32_t w = static_cast<int32_t>(Get32(data + 4)), h = static_cast<int32_t>(Get32(data + 8));
+  if (w <= 0 || h <= 0 || h > 0x7FFFFFF || w > 0x7FFFFFF) return false;
+  image.width = w;
+  image.height = h / 2;
+  image.bits = Get16(data + 14);
+  return true;
+}
+}  // namespace
+
+TIcon::~TIcon() {
+  if (icon_) DestroyIcon(icon_);
+}
+
+void TIcon::LoadFromFile(const std::string& fileName) {
+  const std::vector<uint8_t> file = ReadWholeFile(fileName);
+  const uint8_t* p = file.data();
+  const size_t size = file.size();
+  if (size < 6 || Get16(p) != 0 || Get16(p + 2) != 1) InvalidIcon();
+  const size_t count = Get16(p + 4);
+  if (count == 0 || 6 + 16 * count > size) InvalidIcon();
+
+  IconImage best;
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* entry = p + 6 + 16 * i;
+    IconImage image;
+    image.size = Get32(entry + 8);
+    image.offset = Get32(entry + 12);
+    if (image.offset >= size || image.size > size - image.offset) continue;
+    if (!ReadIconImage(p + image.offset, image.size, image)) continue;
+    if (!TBitmap::SizeAllowed(image.width, image.height)) continue;
+    const int64_t area = int64_t(image.width) * image.height, bestArea = int64_t(best.width) * best.height;
+    if (area > bestArea || (area == bestArea && image.bits > best.bits)) best = image;
+  }
+  if (best.size == 0) InvalidIcon();
+
+  HICON icon = CreateIconFromResourceEx(const_cast<uint8_t*>(p + best.offset), static_cast<DWORD>(best.size), TRUE,
+                                        0x00030000, best.width, best.height, LR_DEFAULTCOLOR);
+  if (!icon) InvalidIcon();
+  TBitmap picture;
+  try {
+    picture.Render(best.width, best.height, GetSysColor(COLOR_BTNFACE), [&](HDC dc) {
+      DrawIconEx(dc, 0, 0, icon, best.width, best.height, 0, nullptr, DI_NORMAL);
+    });
+  } catch (...) {
+    DestroyIcon(icon);
+    throw;
+  }
+  if (icon_) DestroyIcon(icon_);
+  icon_ = icon;
+  bitmap_.Swap(picture);
+}
+
+void TIcon::Draw(HDC dc, const RECT& rect) const {
+  if (icon_)
+    DrawIconEx(dc, rect.left, rect.top, icon_, rect.right - rect.left, rect.bottom - rect.top, 0, nullptr, DI_NORMAL);
+}
+
+// ---- TMetafile ----
+
+namespace {
+[[noreturn]] void InvalidMetafile() { throw EInvalidGraphic(UiText::InvalidMetafile); }
+
+// The placeable header in front of a Windows metafile: its key, then the picture's bounds in
+// units of which "inch" make an inch.
+constexpr uint32_t PlaceableKey = 0x9AC6CDD7;
+constexpr size_t PlaceableHeaderSize = 22;
+
+int16_t GetS16(const uint8_t* p) { return static_cast<int16_t>(Get16(p)); }
+
+int64_t Scale(int64_t value, int64_t numerator, int64_t denominator) {
+  return (value * numerator + denominator / 2) / denominator;
+}
+}  // namespace
+
+TMetafile::~TMetafile() {
+  if (metafile_) DeleteEnhMetaFile(metafile_);
+}
+
+void TMetafile::LoadFromFile(const std::string& fileName) {
+  const std::vector<uint8_t> file = ReadWholeFile(fileName);
+  const uint8_t* p = file.data();
+  const size_t size = file.size();
+  HDC screen = GetDC(nullptr);
+  const int dpiX = GetDeviceCaps(screen, LOGPIXELSX), dpiY = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+
+  HENHMETAFILE metafile = nullptr;
+  int64_t width = 0, height = 0;
+  // Headers of older writers stop after the millimetre size, 80 bytes in.
+  if (size >= 80 && Get32(p) == EMR_HEADER && Get32(p + 40) == ENHMETA_SIGNATURE) {
+    metafile = SetEnhMetaFileBits(static_cast<UINT>(size), p);
+    if (!metafile) InvalidMetafile();
+    ENHMETAHEADER header{};
+    GetEnhMetaFileHeader(metafile, sizeof(header), &header);
+    // The frame is in hundredths of a millimetre.
+    width = Scale(int64_t(header.rclFrame.right) - header.rclFrame.left, dpiX, 2540);
+    height = Scale(int64_t(header.rclFrame.bottom) - header.rclFrame.top, dpiY, 2540);
+  } else if (size > PlaceableHeaderSize && Get32(p) == PlaceableKey) {
+    const int64_t units = Get16(p + 14);
+    const int64_t w = int64_t(GetS16(p + 10)) - GetS16(p + 6), h = int64_t(GetS16(p + 12)) - GetS16(p + 8);
+    if (units == 0 || w <= 0 || h <= 0) InvalidMetafile();
+    METAFILEPICT picture{MM_ANISOTROPIC, static_cast<LONG>(Scale(w, 2540, units)),
+                         static_cast<LONG>(Scale(h, 2540, units)), nullptr};
+    metafile = SetWinMetaFileBits(static_cast<UINT>(size - PlaceableHeaderSize), p + PlaceableHeaderSize, nullptr,
+                                  &picture);
+    if (!metafile) InvalidMetafile();
+    width = Scale(w, dpiX, units);
+    height = Scale(h, dpiY, units);
+  } else {
+    InvalidMetafile();
+  }
+  if (!TBitmap::SizeAllowed(width, height)) {
+    DeleteEnhMetaFile(metafile);
+    InvalidMetafile();
+  }
+  TBitmap picture;
+  try {
+    picture.Render(static_cast<int>(width), static_cast<int>(height), GetSysColor(COLOR_BTNFACE), [&](HDC dc) {
+      RECT frame{0, 0, static_cast<LONG>(width), static_cast<LONG>(height)};
+      PlayEnhMetaFile(dc, metafile, &frame);
+    });
+  } catch (...) {
+    DeleteEnhMetaFile(metafile);
+    throw;
+  }
+  if (metafile_) DeleteEnhMetaFile(metafile_);
+  metafile_ = metafile;
+  bitmap_.Swap(picture);
+}
+
+void TMetafile::Draw(HDC dc, const RECT& rect) const {
+  if (metafile_) PlayEnhMetaFile(dc, metafile_, &rect);
+}
+
 // ---- TPicture ----
 
 void TPicture::LoadFromFile(const std::string& fileName) {
@@ -365,6 +558,10 @@ void TPicture::LoadFromFile(const std::string& fileName) {
     graphic = std::make_unique<TBitmap>();
   else if (ext == "jpg" || ext == "jpeg")
     graphic = std::make_unique<TJPEGImage>();
+  else if (ext == "ico")
+    graphic = std::make_unique<TIcon>();
+  else if (ext == "wmf" || ext == "emf")
+    graphic = std::make_unique<TMetafile>();
   else
     throw EInvalidGraphic(Format(UiText::UnknownExtension, ext.c_str()));
   graphic->LoadFromFile(fileName);

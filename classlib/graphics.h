@@ -1,8 +1,9 @@
-// Pictures: 24-bit bitmaps, JPEG images decoded through libjpeg, and a picture holder that
-// picks the decoder by the file's extension.
+// Pictures: 24-bit bitmaps, JPEG images decoded through libjpeg, icons, metafiles, and a
+// picture holder that picks the decoder by the file's extension.
 #pragma once
 #include <windows.h>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,13 +38,23 @@ public:
   virtual void Draw(HDC dc, const RECT& rect) const = 0;
   // The picture as 24-bit pixels.
   virtual const TBitmap& AsBitmap() const = 0;
+  // The 24-bit pixels as a GDI bitmap owned by the caller (for image controls), without a copy:
+  // the picture has no pixels afterwards. nullptr for an empty picture.
+  virtual HBITMAP ReleaseHandle() = 0;
 };
 
-// A 24-bit device-independent bitmap kept in memory as the rows of a Windows bitmap file:
-// bottom row first, blue-green-red, each row padded to 4 bytes.
+// A 24-bit device-independent bitmap kept as the rows of a Windows bitmap file: bottom row
+// first, blue-green-red, each row padded to 4 bytes. The rows live in a GDI section, so that
+// drawing into it and handing it to an image control copy nothing.
 class TBitmap : public TGraphic {
 public:
   TBitmap() = default;
+  ~TBitmap() override;
+  TBitmap(const TBitmap& other) { Assign(other); }
+  TBitmap& operator=(const TBitmap& other) {
+    Assign(other);
+    return *this;
+  }
   // Reads a Windows bitmap file of any of the usual depths (1, 4, 8, 16, 24, 32 bits, RLE,
   // bit fields) and keeps it as 24-bit pixels.
   void LoadFromFile(const std::string& fileName) override;
@@ -53,9 +64,10 @@ public:
   int Height() const override { return height_; }
   void Draw(HDC dc, const RECT& rect) const override;
   const TBitmap& AsBitmap() const override { return *this; }
-  // A new 24-bit GDI section holding the pixels, owned by the caller (for image controls);
-  // nullptr for an empty picture or when the system refuses it.
+  // A new 24-bit GDI section holding a copy of the pixels, owned by the caller (for image
+  // controls); nullptr for an empty picture or when the system refuses it.
   HBITMAP CreateHandle() const;
+  HBITMAP ReleaseHandle() override;
 
   void Assign(const TGraphic& source);
   // Makes an all-black picture of the given size; raises for absurd sizes.
@@ -73,11 +85,18 @@ public:
 
 private:
   friend struct JpegDecoder;
+  friend class TIcon;
+  friend class TMetafile;
+  // Paints into a 24-bit picture of that size whose every pixel starts as background.
+  void Render(int width, int height, COLORREF background, const std::function<void(HDC)>& paint);
   bool TryAllocate(int width, int height) noexcept;
   void LoadFromBytes(const std::vector<uint8_t>& file);
+  size_t ByteCount() const { return static_cast<size_t>(RowBytes()) * static_cast<size_t>(height_); }
+  void Clear() noexcept;
   int width_ = 0;
   int height_ = 0;
-  std::vector<uint8_t> bits_;
+  HBITMAP section_ = nullptr;  // owned; its pixels are bits_
+  uint8_t* bits_ = nullptr;
 };
 
 // A JPEG picture: decoded at full size into 24-bit pixels when loaded.
@@ -90,16 +109,64 @@ public:
   int Height() const override { return bitmap_.Height(); }
   void Draw(HDC dc, const RECT& rect) const override { bitmap_.Draw(dc, rect); }
   const TBitmap& AsBitmap() const override { return bitmap_; }
+  HBITMAP ReleaseHandle() override { return bitmap_.ReleaseHandle(); }
 
 private:
+  TBitmap bitmap_;
+};
+
+// An icon file's picture: of the file's images, the largest (the one with more colours among
+// equals), at its own size. Its transparent parts show the button-face colour, the background
+// image controls paint behind a picture.
+class TIcon : public TGraphic {
+public:
+  TIcon() = default;
+  ~TIcon() override;
+  TIcon(const TIcon&) = delete;
+  TIcon& operator=(const TIcon&) = delete;
+  // Raises EInvalidGraphic for a file that is not an icon file; the picture held before stays.
+  void LoadFromFile(const std::string& fileName) override;
+  int Width() const override { return bitmap_.Width(); }
+  int Height() const override { return bitmap_.Height(); }
+  void Draw(HDC dc, const RECT& rect) const override;
+  const TBitmap& AsBitmap() const override { return bitmap_; }
+  HBITMAP ReleaseHandle() override { return bitmap_.ReleaseHandle(); }
+  HICON Handle() const { return icon_; }
+
+private:
+  HICON icon_ = nullptr;
+  TBitmap bitmap_;
+};
+
+// A metafile's picture: an enhanced metafile, or a Windows metafile with the placeable header
+// that gives its size (whatever the file's extension says). Its size in pixels is its frame at
+// the screen's resolution; what the drawing leaves unpainted shows the button-face colour.
+class TMetafile : public TGraphic {
+public:
+  TMetafile() = default;
+  ~TMetafile() override;
+  TMetafile(const TMetafile&) = delete;
+  TMetafile& operator=(const TMetafile&) = delete;
+  // Raises EInvalidGraphic for any other file; the picture held before stays.
+  void LoadFromFile(const std::string& fileName) override;
+  int Width() const override { return bitmap_.Width(); }
+  int Height() const override { return bitmap_.Height(); }
+  void Draw(HDC dc, const RECT& rect) const override;
+  const TBitmap& AsBitmap() const override { return bitmap_; }
+  HBITMAP ReleaseHandle() override { return bitmap_.ReleaseHandle(); }
+  HENHMETAFILE Handle() const { return metafile_; }
+
+private:
+  HENHMETAFILE metafile_ = nullptr;
   TBitmap bitmap_;
 };
 
 // Holds one picture of the kind its file's extension names.
 class TPicture : public TObject {
 public:
-  // "bmp" is read as a bitmap, "jpg" and "jpeg" as JPEG (without regard to case); any other
-  // extension raises EInvalidGraphic. On failure the picture held before stays.
+  // "bmp" is read as a bitmap, "jpg" and "jpeg" as JPEG, "ico" as an icon, "wmf" and "emf" as
+  // a metafile (without regard to case); any other extension raises EInvalidGraphic. On
+  // failure the picture held before stays.
   void LoadFromFile(const std::string& fileName);
   TGraphic* Graphic() const { return graphic_.get(); }
   void Clear() { graphic_.reset(); }

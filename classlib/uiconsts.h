@@ -42,6 +42,8 @@ inline constexpr const char DriveWithLabel[] = "%s [%s]";
 // Pictures
 inline constexpr const char JPEGError[] = "JPEG error #%d";  // the decoder's message number
 inline constexpr const char InvalidBitmap[] = "Bitmap image is not valid";
+inline constexpr const char InvalidIcon[] = "Icon image is not valid";
+inline constexpr const char InvalidMetafile[] = "Metafile is not valid";
 inline constexpr const char UnknownExtension[] = "Unknown picture file extension (.%s)";
 inline constexpr const char PictureOutOfMemory[] = "Out of memory while creating bitmap";
 

@@ -43,4 +43,8 @@ inline constexpr const char LoaderSystemErrorCode[] = "Erreur système %d";
 
 // The screen-saver start (the saver's file)
 inline constexpr const char ErrorInStarting[] = "Error in starting: '%s'";
+
+// The favourites store (the favourites file)
+inline constexpr const char FavouriteLoadFailed[] = "Unable to load favourite file: %s";
+inline constexpr const char FavouriteSaveFailed[] = "Unable to save favourite file: %s";
 }  // namespace CommonText

@@ -21,9 +21,13 @@ bool IsFullyQualified(const std::string& s) {
 }
 }  // namespace
 
-int DeleteToRecycleBin(const std::string& fileName) {
+bool IsRecyclableName(const std::string& fileName) {
   // The shell would expand wildcards and resolve relative names against the current directory.
-  if (fileName.find_first_of("*?") != std::string::npos || !IsFullyQualified(fileName)) return kInvalidFiles;
+  return fileName.find_first_of("*?") == std::string::npos && IsFullyQualified(fileName);
+}
+
+int DeleteToRecycleBin(const std::string& fileName) {
+  if (!IsRecyclableName(fileName)) return kInvalidFiles;
   std::string from = fileName;
   from.push_back('\0');  // the list of names ends with two NULs (c_str adds the second)
   SHFILEOPSTRUCTA op = {};

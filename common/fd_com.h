@@ -9,3 +9,5 @@ std::string GetWindowsDir();
 // or not fully qualified (drive and "\", or a "\\" share) is refused with a non-zero result
 // without calling the shell.
 int DeleteToRecycleBin(const std::string& fileName);
+// Whether DeleteToRecycleBin hands the name to the shell: fully qualified and without wildcards.
+bool IsRecyclableName(const std::string& fileName);

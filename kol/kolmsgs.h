@@ -20,10 +20,34 @@ inline constexpr const char PageOptions[] = "%s Options:";
 // The next file's label when the list has no current file
 inline constexpr const char NoNextFile[] = "<None>";
 
+// Previews and the viewer
+inline constexpr const char PreviewFileMissing[] = "File '%s' does not exist";            // the file
+inline constexpr const char ImageFileMissing[] = "File not found: %s. Run File Validation";  // the file
+inline constexpr const char CopyFailed[] = "Unable to copy file";
+inline constexpr const char ShowImageFailed[] = "Unable to show image";
+inline constexpr const char CannotShowGraphic[] = "Cannot show graphic";
+inline constexpr const char ViewerExitHint[] = "Double click to exit viewer";
+
 // The commands' messages
 inline constexpr const char RunnerMissing[] = "Quillet.exe does not exist in: '%s'";  // the runner's folder
 inline constexpr const char RunnerNotStarted[] = "Unable to execute: '%s'";          // the runner's path
 inline constexpr const char UseFileMissing[] = "File '%s' does not exist";           // the entry
+
+// The file browser and the selected list
+inline constexpr const char NotListFileType[] = "%s is not a %s file";  // the dropped name, the list's mask
+inline constexpr const char RenameFailed[] = "Unable to rename:\r%s\rTo:\r%s";  // the old name, the new one
+inline constexpr const char DeleteConfirm[] = "Delete the selected file(s)";
+inline constexpr const char CannotDelete[] = "%scannot be deleted";  // the entry
+inline constexpr const char GotoDirectoryCaption[] = "Goto Directory";
+inline constexpr const char DirectoryMissing[] = "Directory:'%s' does not exist";  // the typed text
+inline constexpr const char DirectoryChangeFailed[] = "Unable to change to directory:'%s' does not exist";  // the typed text
+inline constexpr const char DriveNotReady[] = "Drive not ready";
+inline constexpr const char InvalidDriveId[] = "Not a valid drive ID";
+
+// Adding a favourite
+inline constexpr const char FavouriteNamePrompt[] = "Enter a name for this favourite";
+inline constexpr const char FavouriteNameBlank[] = "Name cannot be blank";
+inline constexpr const char FavouriteNameSemicolon[] = "Name cannot contain ';'";
 
 // Names the program reads and writes (not shown)
 inline constexpr const char HelpFileName[] = "Help.hlp";
@@ -32,4 +56,8 @@ inline constexpr const char RunnerSwitch[] = "/CHANGE";
 inline constexpr const char CurrentUserRoot[] = "HKEY_CURRENT_USER";
 inline constexpr const char UsersRoot[] = "HKEY_USERS";
 inline constexpr const char TileValuePath[] = "\\Control Panel\\desktop\\TileWallPaper";
+// The program's pictures: the default one, and those of the sound and screen-saver pages
+inline constexpr const char MainPicture[] = "MAIN";
+inline constexpr const char SoundPicture[] = "SOUND";
+inline constexpr const char SaverPicture[] = "SCREENSAVER";
 }  // namespace KolText

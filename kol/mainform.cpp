@@ -35,6 +35,16 @@ const TFormHandler TfmVelmora::Handlers[] = {
     {"cbGlobalClick", &TfmVelmora::cbGlobalClick},
     {"grpOptionsEnter", &TfmVelmora::grpOptionsEnter},
     {"sbtnFullPathClick", &TfmVelmora::sbtnFullPathClick},
+    {"miSelectedListboxPreviewClick", &TfmVelmora::miSelectedListboxPreviewClick},
+    {"miFileListBoxMenuPreviewClick", &TfmVelmora::miFileListBoxMenuPreviewClick},
+    {"imgBMPDblClick", &TfmVelmora::imgBMPDblClick},
+    {"lbSelectedClick", &TfmVelmora::lbSelectedClick},
+    {"chkPreviewClick", &TfmVelmora::chkPreviewClick},
+    {"imgPickFileViewerDblClick", &TfmVelmora::imgPickFileViewerDblClick},
+    {"chkFilePreviewClick", &TfmVelmora::chkFilePreviewClick},
+    {"flbFilesClick", &TfmVelmora::flbFilesClick},
+    {"lblNextDblClick", &TfmVelmora::lblNextDblClick},
+    {"boxConfigureClick", &TfmVelmora::boxConfigureClick},
     {"btnApplyClick", &TfmVelmora::btnApplyClick},
     {"btnOKClick", &TfmVelmora::btnOKClick},
     {"btnCancelClick", &TfmVelmora::btnCancelClick},
@@ -42,11 +52,36 @@ const TFormHandler TfmVelmora::Handlers[] = {
     {"sbtnUseItemClick", &TfmVelmora::sbtnUseItemClick},
     {"cmbTileChange", &TfmVelmora::cmbTileChange},
     {"btnHelpClick", &TfmVelmora::btnHelpClick},
+    {"btnAboutClick", &TfmVelmora::btnAboutClick},
+    {"flbFilesDblClick", &TfmVelmora::flbFilesDblClick},
+    {"lbSelectedDblClick", &TfmVelmora::lbSelectedDblClick},
+    {"sbtnSelectItemClick", &TfmVelmora::sbtnSelectItemClick},
+    {"sbtnSelectAllClick", &TfmVelmora::sbtnSelectAllClick},
+    {"sbtnRemoveItemClick", &TfmVelmora::sbtnRemoveItemClick},
+    {"sbtnRemoveAllClick", &TfmVelmora::sbtnRemoveAllClick},
+    {"sbtnMoveDownClick", &TfmVelmora::sbtnMoveDownClick},
+    {"sbtnMoveUpClick", &TfmVelmora::sbtnMoveUpClick},
+    {"sbtnRenameFileClick", &TfmVelmora::sbtnRenameFileClick},
+    {"sbtnDeleteClick", &TfmVelmora::sbtnDeleteClick},
+    {"sbtnSortClick", &TfmVelmora::sbtnSortClick},
+    {"dlbDirectoryChange", &TfmVelmora::dlbDirectoryChange},
+    {"dcbDriveClick", &TfmVelmora::dcbDriveClick},
+    {"miSelectedListboxGotoDirectoryClick", &TfmVelmora::miSelectedListboxGotoDirectoryClick},
+    {"miDirectoryGotoDirectoryClick", &TfmVelmora::miDirectoryGotoDirectoryClick},
+    {"miFileListBoxMenuUpdateClick", &TfmVelmora::miFileListBoxMenuUpdateClick},
+    {"miDirectoryUpdateClick", &TfmVelmora::miDirectoryUpdateClick},
 };
 
 void CreateMainWindow() { fmVelmora = Application->CreateForm<TfmVelmora>(); }
 
-TfmVelmora::TfmVelmora(TComponent* owner) : TForm(owner, "TFMVELMORA", Handlers) { Loaded(); }
+TfmVelmora::TfmVelmora(TComponent* owner) : TForm(owner, "TFMVELMORA", Handlers) {
+  // Made before the creation handler, so that the window has its viewer whatever that handler
+  // gets to.
+  Viewer = new TfmViewer(this);
+  Viewer->PlaceIn(pnPreview);
+  Viewer->OnExitViewer = [this](TObject* sender) { imgViewDblClick(sender); };
+  Loaded();
+}
 
 TfmVelmora::~TfmVelmora() {
   DestroyForm();
@@ -80,6 +115,8 @@ void TfmVelmora::FormCreate(TObject*) {
   SavedFormWidth = Width();
   Screen->SetCursor(crDefault);
   UpdatePickerView();
+  ShowPreview(imgbmp);
+  ShowPreview(imgPickfileviewer);
 }
 
 void TfmVelmora::FormShow(TObject*) {
@@ -115,12 +152,6 @@ void TfmVelmora::ConfigureRunner() {
   aeRunner->Wait = true;
 }
 
-void TfmVelmora::UpdatePickerView() {
-  pnPickFileView->SetVisible(chkFilePreview->Checked());
-  dlbDirectory->SetVisible(!chkFilePreview->Checked());
-}
-
-void TfmVelmora::AppMessage(MSG&, bool&) {}
 
 // --- hints -----------------------------------------------------------------------------------
 

@@ -2,11 +2,15 @@
 // the shown list, the option controls, the commands, and the state the window shows (button
 // states, pending changes, the next file). One class, its handlers in one source file per area:
 // mainform.cpp (creation, first showing, destruction, hints), mainwindow_pages.cpp (lists, pages
-// and options), mainwindow_commands.cpp (Apply, closing, Change, Use, tile choice, Help) and
-// mainwindow_state.cpp (button states, pending changes, the next file).
+// and options), mainwindow_commands.cpp (Apply, closing, Change, Use, tile choice, Help, About),
+// mainwindow_filebrowser.cpp (the file browser and the selected list's commands),
+// mainwindow_state.cpp (button states, pending changes, the next file) and mainwindow_previews.cpp
+// (the list and picker pictures, previews by kind, the viewer).
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 #include "appexec.h"
 #include "desktopchange.h"
@@ -16,6 +20,7 @@
 #include "forms.h"
 #include "menus.h"
 #include "stdctrls.h"
+#include "viewer.h"
 
 // The window's height and width at creation (the viewer restores them).
 extern int SavedFormHeight;
@@ -41,7 +46,6 @@ public:
   TCheckBox* chkFilePreview = Field("chkFilePreview");
   TImage* imgPickfileviewer = Field("imgPickfileviewer");
   TImage* imgbmp = Field("imgbmp");
-  TImage* imgView = Field("imgView");
   TSpeedButton* sbtnSelectItem = Field("sbtnSelectItem");
   TSpeedButton* sbtnSelectAll = Field("sbtnSelectAll");
   TSpeedButton* sbtnRemoveItem = Field("sbtnRemoveItem");
@@ -117,7 +121,29 @@ public:
   void cbGlobalClick(TObject* sender);
   void grpOptionsEnter(TObject* sender);
   void sbtnFullPathClick(TObject* sender);
-  // Apply, closing, Change, Use, the Centre/Tile choice and Help (mainwindow_commands.cpp).
+  // Previews, the list and picker pictures, the viewer (mainwindow_previews.cpp).
+  void miSelectedListboxPreviewClick(TObject* sender);
+  void miFileListBoxMenuPreviewClick(TObject* sender);
+  void imgBMPDblClick(TObject* sender);
+  void lbSelectedClick(TObject* sender);
+  void chkPreviewClick(TObject* sender);
+  void imgPickFileViewerDblClick(TObject* sender);
+  void chkFilePreviewClick(TObject* sender);
+  void flbFilesClick(TObject* sender);
+  void imgViewDblClick(TObject* sender);
+  void lblNextDblClick(TObject* sender);
+  void boxConfigureClick(TObject* sender);
+  // Previews one file by its kind: a picture opens the viewer, a sound plays, a screen saver
+  // runs and is waited for, a cursor does nothing. A missing file is reported.
+  void PreviewFile(const std::string& path, TListType kind);
+  // Refreshes imgbmp or imgPickfileviewer from the preview toggle, the shown list and the page.
+  void ShowPreview(TImage* image);
+  // pnPickFileView shown exactly when "View" is checked, dlbDirectory exactly when it is not.
+  void UpdatePickerView();
+
+  // The full-window viewer, placed in pnPreview (its picture: Viewer->imgView).
+  TfmViewer* Viewer = nullptr;
+  // Apply, closing, Change, Use, the Centre/Tile choice, Help and About (mainwindow_commands.cpp).
   void btnApplyClick(TObject* sender);
   void btnOKClick(TObject* sender);
   void FormClose(TObject* sender, TCloseAction& action);
@@ -126,6 +152,25 @@ public:
   void sbtnUseItemClick(TObject* sender);
   void cmbTileChange(TObject* sender);
   void btnHelpClick(TObject* sender);
+  void btnAboutClick(TObject* sender);
+  // The file browser and the selected list (mainwindow_filebrowser.cpp).
+  void flbFilesDblClick(TObject* sender);
+  void lbSelectedDblClick(TObject* sender);
+  void sbtnSelectItemClick(TObject* sender);
+  void sbtnSelectAllClick(TObject* sender);
+  void sbtnRemoveItemClick(TObject* sender);
+  void sbtnRemoveAllClick(TObject* sender);
+  void sbtnMoveDownClick(TObject* sender);
+  void sbtnMoveUpClick(TObject* sender);
+  void sbtnRenameFileClick(TObject* sender);
+  void sbtnDeleteClick(TObject* sender);
+  void sbtnSortClick(TObject* sender);
+  void dlbDirectoryChange(TObject* sender);
+  void dcbDriveClick(TObject* sender);
+  void miSelectedListboxGotoDirectoryClick(TObject* sender);
+  void miDirectoryGotoDirectoryClick(TObject* sender);
+  void miFileListBoxMenuUpdateClick(TObject* sender);
+  void miDirectoryUpdateClick(TObject* sender);
 
 private:
   friend struct MainWindowProbe;  // tests look at the list objects
@@ -133,8 +178,7 @@ private:
 
   void ProgramDirectory(std::string& dir);
   void ConfigureRunner();
-  void UpdatePickerView();
-  // The application's message hook; dropped files are taken by the list editing.
+  // The application's message hook: takes the files dropped on the selected list.
   void AppMessage(MSG& msg, bool& handled);
 
   TListConfig* GetList(int category, int item);
@@ -156,6 +200,20 @@ private:
   void SaveTileSetting();
   bool StartRunner(bool withChange);
 
+  struct ListedIndex;
+  void AddEntry(const std::string& path);
+  bool IsListed(const std::string& path) const;  // exact, case-sensitive
+  void AddSelectedFromFileBox(TFileListBox* fileBox);
+  // Adds the selected full paths of listBox not yet listed (the find command's results).
+  void AddFoundFiles(TListBox* listBox);
+  void RemoveSelectedEntries(TListBox* listBox, TStringList* list);
+  void MoveEntry(int fromIndex, int toIndex);
+  bool DriveReady(char letter);
+  bool CheckFileType(const std::string& name);
+  void DeleteSelectedFiles();
+  // The selected list's focused row when it is one of the shown list's entries, else -1.
+  int FocusedEntryIndex() const;
+
   void SetCancelEnabled(bool on);
   void UpdateButtonStates();
   void EnableListButtons(bool on);
@@ -165,6 +223,17 @@ private:
   void UpdateNextLabel();
   std::string ReadTileWallpaper();
 
+  // Previews and the viewer.
+  void EnterViewer();
+  void ShowCategoryPicture(TImage* image);
+  void LoadPreviewPicture(TImage* image, bool stretch);
+  // The shown list's entry at lbSelected's focused row; false when there is none, or when the
+  // row is not one of the list's entries.
+  bool FocusedEntry(std::string& path) const;
+  // The focused file of the file box, resolved in the directory box's directory; false when
+  // the box has no focused file.
+  bool FocusedFile(std::string& path) const;
+
   int SavedTop = 0, SavedLeft = 0;
   std::array<TListConfig*, ListCount> Lists{};  // owned, in the catalogue's order
   TWallPaperChange* Wallpaper = nullptr;        // the wallpaper list, as its own class
@@ -172,6 +241,8 @@ private:
   bool ShowFullPath = false;
 
   bool loadingOptions_ = false;  // LoadOptionControls is setting the option controls
+  // The shown list's entries while one add command runs (see ListedIndex).
+  std::unique_ptr<std::unordered_set<std::string>> listed_;
 };
 
 extern TfmVelmora* fmVelmora;

@@ -1,6 +1,7 @@
 // The main window's commands on all lists at once and on the desktop: Apply, OK and closing,
-// Cancel, Change (the change runner), Use, the Centre/Tile choice and Help.
+// Cancel, Change (the change runner), Use, the Centre/Tile choice, Help and About.
 #include "mainform.h"
+#include "aboutbox.h"
 #include "fd_com.h"
 #include "kolmsgs.h"
 #include "msg_com.h"
@@ -108,8 +109,10 @@ void TfmVelmora::btnChangeClick(TObject* sender) {
 }
 
 void TfmVelmora::sbtnUseItemClick(TObject*) {
-  if (!CurrentList) return;
-  const std::string entry = CurrentList->Items->Strings(SelectedListBox()->ItemIndex());
+  // No focused entry (the list emptied by a delete, which leaves the buttons as they were).
+  const int index = FocusedEntryIndex();
+  if (index < 0) return;
+  const std::string entry = CurrentList->Items->Strings(index);
   if (!FileExists(entry)) {
     ErrorMessage(Format(KolText::UseFileMissing, entry.c_str()), 0);
   } else {
@@ -137,3 +140,5 @@ void TfmVelmora::sbtnUseItemClick(TObject*) {
 void TfmVelmora::cmbTileChange(TObject* sender) { btnApplyClick(sender); }
 
 void TfmVelmora::btnHelpClick(TObject*) { Application->HelpCommand(HELP_CONTENTS, 0); }
+
+void TfmVelmora::btnAboutClick(TObject*) { ShowAboutBox(); }

@@ -74,6 +74,8 @@ void TfmVelmora::UpdateTileControl() { cmbTile->SetVisible(tcLogos->TabIndex() =
 
 void TfmVelmora::tcLogosChange(TObject*) {
   RefreshSelectedList();
+  ShowPreview(imgbmp);
+  ShowPreview(imgPickfileviewer);
   LoadOptionControls(GetList(tcLogos->TabIndex(), tcItem->TabIndex()));
   boxConfigure->Visible = tcLogos->TabIndex() == ltScreenSaver;
   UpdateNextLabel();
@@ -85,6 +87,8 @@ void TfmVelmora::tcLogosChanging(TObject*, bool& allowChange) { allowChange = tr
 void TfmVelmora::tcItemChange(TObject*) {
   LoadOptionControls(GetList(tcLogos->TabIndex(), tcItem->TabIndex()));
   RefreshSelectedList();
+  // After the refill: before it, the picture would be the previous item's list's.
+  ShowPreview(imgbmp);
   UpdateButtonStates();
   UpdateNextLabel();
 }

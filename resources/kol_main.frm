@@ -36,8 +36,10 @@ object fmVelmora: TfmVelmora
         Width = 238
         Height = 130
         MultiSelect = true
+        OnClick = flbFilesClick
         Hint = "Right click to display menu"
         PopupMenu = pmFileListBoxMenu
+        OnDblClick = flbFilesDblClick
       end
       object dlbDirectory: TDirectoryListBox
         Left = 2
@@ -46,6 +48,7 @@ object fmVelmora: TfmVelmora
         Height = 126
         FileList = flbFiles
         PopupMenu = pmDirectory
+        OnChange = dlbDirectoryChange
       end
       object pnPickFileView: TPanel
         Left = 2
@@ -70,6 +73,7 @@ object fmVelmora: TfmVelmora
             AutoSize = true
             Center = true
             Stretch = true
+            OnDblClick = imgPickFileViewerDblClick
           end
         end
       end
@@ -86,6 +90,7 @@ object fmVelmora: TfmVelmora
         Width = 180
         Height = 22
         DirList = dlbDirectory
+        OnClick = dcbDriveClick
       end
       object chkFilePreview: TCheckBox
         Left = 188
@@ -93,6 +98,7 @@ object fmVelmora: TfmVelmora
         Width = 52
         Height = 18
         Caption = "View"
+        OnClick = chkFilePreviewClick
       end
     end
   end
@@ -109,6 +115,7 @@ object fmVelmora: TfmVelmora
       Height = 28
       Caption = ">"
       Hint = "Choose selected file(s)"
+      OnClick = sbtnSelectItemClick
     end
     object sbtnSelectAll: TSpeedButton
       Left = 2
@@ -117,6 +124,7 @@ object fmVelmora: TfmVelmora
       Height = 28
       Caption = ">>"
       Hint = "Choose all files"
+      OnClick = sbtnSelectAllClick
     end
     object sbtnRemoveItem: TSpeedButton
       Left = 2
@@ -125,6 +133,7 @@ object fmVelmora: TfmVelmora
       Height = 28
       Caption = "<"
       Hint = "Remove selected file(s)"
+      OnClick = sbtnRemoveItemClick
     end
     object sbtnRemoveAll: TSpeedButton
       Left = 2
@@ -133,6 +142,7 @@ object fmVelmora: TfmVelmora
       Height = 28
       Caption = "<<"
       Hint = "Remove all files"
+      OnClick = sbtnRemoveAllClick
     end
   end
   object tcLogos: TTabControl
@@ -159,8 +169,10 @@ object fmVelmora: TfmVelmora
         Width = 316
         Height = 104
         MultiSelect = true
+        OnClick = lbSelectedClick
         Hint = "Right click to display menu"
         PopupMenu = pmSelectedListbox
+        OnDblClick = lbSelectedDblClick
       end
       object pnPreviewParent: TPanel
         Left = 6
@@ -169,6 +181,7 @@ object fmVelmora: TfmVelmora
         Height = 60
         BevelOuter = bvNone
         BevelInner = bvLowered
+        OnClick = imgBMPDblClick
         object imgbmp: TImage
           Left = 2
           Top = 2
@@ -178,6 +191,7 @@ object fmVelmora: TfmVelmora
           AutoSize = true
           Center = true
           Stretch = true
+          OnDblClick = imgBMPDblClick
         end
       end
     end
@@ -189,6 +203,7 @@ object fmVelmora: TfmVelmora
       Caption = "Dn"
       Flat = true
       Hint = "Move selected file down list"
+      OnClick = sbtnMoveDownClick
     end
     object sbtnMoveUp: TSpeedButton
       Left = 44
@@ -198,6 +213,7 @@ object fmVelmora: TfmVelmora
       Caption = "Up"
       Flat = true
       Hint = "Move selected file up list"
+      OnClick = sbtnMoveUpClick
     end
     object sbtnRenameFile: TSpeedButton
       Left = 82
@@ -207,6 +223,7 @@ object fmVelmora: TfmVelmora
       Caption = "Ren"
       Flat = true
       Hint = "Rename selected file"
+      OnClick = sbtnRenameFileClick
     end
     object sbtnDelete: TSpeedButton
       Left = 120
@@ -216,6 +233,7 @@ object fmVelmora: TfmVelmora
       Caption = "Del"
       Flat = true
       Hint = "Delete selected file(s)"
+      OnClick = sbtnDeleteClick
     end
     object sbtnUseItem: TSpeedButton
       Left = 158
@@ -257,6 +275,7 @@ object fmVelmora: TfmVelmora
       AllowAllUp = true
       Down = true
       Hint = "Preview"
+      OnClick = chkPreviewClick
     end
     object sbtnSort: TSpeedButton
       Left = 234
@@ -265,6 +284,7 @@ object fmVelmora: TfmVelmora
       Height = 24
       Caption = "S"
       Visible = false
+      OnClick = sbtnSortClick
     end
     object lblNextItem: TLabel
       Left = 8
@@ -280,6 +300,7 @@ object fmVelmora: TfmVelmora
       Height = 16
       Caption = "<None>"
       Hint = "Double click to preview"
+      OnDblClick = lblNextDblClick
     end
   end
   object grpOptions: TGroupBox
@@ -419,6 +440,8 @@ object fmVelmora: TfmVelmora
       Width = 78
       Height = 26
       Caption = "A&bout"
+      Hint = "Program information"
+      OnClick = btnAboutClick
     end
     object btnFind: TButton
       Left = 8
@@ -448,16 +471,6 @@ object fmVelmora: TfmVelmora
     Height = 424
     BevelOuter = bvNone
     Visible = false
-    object imgView: TImage
-      Left = 0
-      Top = 0
-      Width = 632
-      Height = 424
-      Align = alClient
-      AutoSize = true
-      Center = true
-      Stretch = true
-    end
   end
   object aeRunner: TAppExec
     ExeName = "Quillet.exe"
@@ -468,6 +481,7 @@ object fmVelmora: TfmVelmora
     object miSelectedListboxPreview: TMenuItem
       Caption = "Preview"
       ShortCut = "Ctrl+P"
+      OnClick = miSelectedListboxPreviewClick
     end
     object miSelectedListboxUseImage: TMenuItem
       Caption = "Use "
@@ -478,6 +492,7 @@ object fmVelmora: TfmVelmora
       Caption = "Configure"
       ShortCut = "Ctrl+C"
       Visible = false
+      OnClick = boxConfigureClick
     end
     object N1: TMenuItem
       Caption = "-"
@@ -485,6 +500,7 @@ object fmVelmora: TfmVelmora
     object miSelectedListboxGotoDirectory: TMenuItem
       Caption = "Goto Directory"
       ShortCut = "Ctrl+G"
+      OnClick = miSelectedListboxGotoDirectoryClick
     end
     object N2: TMenuItem
       Caption = "-"
@@ -493,10 +509,12 @@ object fmVelmora: TfmVelmora
       Caption = "Delete Selected Files"
       ShortCut = "Ctrl+D"
       Hint = "WARNING:  Deleted files cannot be recovered"
+      OnClick = sbtnDeleteClick
     end
     object miSelectedListboxRenameFile: TMenuItem
       Caption = "Rename File"
       ShortCut = "Ctrl+R"
+      OnClick = sbtnRenameFileClick
     end
     object miSelectedListboxValidateFiles: TMenuItem
       Caption = "File Validation"
@@ -508,10 +526,12 @@ object fmVelmora: TfmVelmora
     object miSelectedListboxRemoveSelected: TMenuItem
       Caption = "Remove Selected "
       ShortCut = "Ctrl+S"
+      OnClick = sbtnRemoveItemClick
     end
     object miSelectedListboxRemoveAll: TMenuItem
       Caption = "Remove All"
       ShortCut = "Ctrl+A"
+      OnClick = sbtnRemoveAllClick
     end
     object N4: TMenuItem
       Caption = "-"
@@ -519,16 +539,19 @@ object fmVelmora: TfmVelmora
     object miSelectedListboxMoveDown: TMenuItem
       Caption = "Move Down"
       ShortCut = "Ctrl+X"
+      OnClick = sbtnMoveDownClick
     end
     object miSelectedListboxMoveUp: TMenuItem
       Caption = "Move Up"
       ShortCut = "Ctrl+Z"
+      OnClick = sbtnMoveUpClick
     end
   end
   object pmFileListBoxMenu: TPopupMenu
     object miFileListBoxMenuPreview: TMenuItem
       Caption = "Preview"
       ShortCut = "Ctrl+P"
+      OnClick = miFileListBoxMenuPreviewClick
     end
     object N5: TMenuItem
       Caption = "-"
@@ -536,10 +559,12 @@ object fmVelmora: TfmVelmora
     object miFileListBoxMenuChooseAll: TMenuItem
       Caption = "Choose All"
       ShortCut = "Ctrl+A"
+      OnClick = sbtnSelectAllClick
     end
     object miFileListBoxMenuChooseSelectedFiles: TMenuItem
       Caption = "Choose Selected"
       ShortCut = "Ctrl+S"
+      OnClick = sbtnSelectItemClick
     end
     object N6: TMenuItem
       Caption = "-"
@@ -547,6 +572,7 @@ object fmVelmora: TfmVelmora
     object miFileListBoxMenuUpdate: TMenuItem
       Caption = "Update"
       ShortCut = "F5"
+      OnClick = miFileListBoxMenuUpdateClick
     end
   end
   object pmDirectory: TPopupMenu
@@ -564,6 +590,7 @@ object fmVelmora: TfmVelmora
     object miDirectoryChooseAll: TMenuItem
       Caption = "Choose All"
       ShortCut = "Ctrl+A"
+      OnClick = sbtnSelectAllClick
     end
     object N8: TMenuItem
       Caption = "-"
@@ -571,6 +598,7 @@ object fmVelmora: TfmVelmora
     object miDirectoryGotoDirectory: TMenuItem
       Caption = "Goto directory"
       ShortCut = "Ctrl+G"
+      OnClick = miDirectoryGotoDirectoryClick
     end
     object N9: TMenuItem
       Caption = "-"
@@ -578,6 +606,7 @@ object fmVelmora: TfmVelmora
     object miDirectoryUpdate: TMenuItem
       Caption = "Update"
       ShortCut = "F5"
+      OnClick = miDirectoryUpdateClick
     end
   end
 end

@@ -9,6 +9,7 @@
 #include "msgbox.h"
 #include "scriptedboxes.h"
 #include "str_com.h"
+#include "trash.h"
 #include "sysutils.h"
 #include "win_com.h"
 
@@ -120,7 +121,12 @@ TEST(Routines, RecycleBinRefusesWildcardsAndRelativeNames) {
   SetCurrentDirectoryA(cwd.c_str());
   Touch(cwd + "victim.txt");
   const char* refused[] = {"victim.txt", "*.txt", "", "\\victim.txt", "C:victim.txt", "..\\pavora-recycle\\victim.txt"};
-  for (const char* name : refused) EXPECT_NE(DeleteToRecycleBin(name), 0) << name;
+  for (const char* name : refused) {
+    EXPECT_FALSE(IsRecyclableName(name)) << name;
+    EXPECT_NE(DeleteToRecycleBin(name), 0) << name;
+  }
+  for (const char* name : {"C:\\dir\\file.txt", "c:\\f", "\\\\server\\share\\f.txt"})
+    EXPECT_TRUE(IsRecyclableName(name)) << name;
   EXPECT_NE(DeleteToRecycleBin(cwd + "*.txt"), 0);
   EXPECT_NE(DeleteToRecycleBin(cwd + "victi?.txt"), 0);
   EXPECT_TRUE(FileExists(cwd + "victim.txt"));
@@ -128,38 +134,6 @@ TEST(Routines, RecycleBinRefusesWildcardsAndRelativeNames) {
   SetCurrentDirectoryA(TempDir().c_str());
   DeleteFileA((cwd + "victim.txt").c_str());
   RemoveDirectoryA(cwd.c_str());
-}
-
-// Under Wine the recycle bin is the host user's desktop trash folder. The host environment
-// (HOME is not passed to Windows programs) is read from the process's own /proc entry so the
-// test can take its file out of the trash again; on Windows there is no such file.
-std::string HostVariable(const std::string& name) {
-  HANDLE h = CreateFileA("Z:\\proc\\self\\environ", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return "";
-  std::string env;
-  char buf[4096];
-  DWORD n;
-  while (ReadFile(h, buf, sizeof buf, &n, nullptr) && n) env.append(buf, n);
-  CloseHandle(h);
-  for (size_t p = 0; p < env.size();) {
-    size_t e = env.find('\0', p);
-    if (e == std::string::npos) e = env.size();
-    if (env.compare(p, name.size() + 1, name + "=") == 0) return env.substr(p + name.size() + 1, e - p - name.size() - 1);
-    p = e + 1;
-  }
-  return "";
-}
-
-void EmptyOurTrash(const std::string& name) {
-  std::string trash = HostVariable("XDG_DATA_HOME");
-  if (!trash.empty()) trash += "/Trash/";
-  else if (!(trash = HostVariable("HOME")).empty()) trash += "/.local/share/Trash/";
-  else return;
-  for (char& c : trash)
-    if (c == '/') c = '\\';
-  trash = "Z:" + trash;
-  DeleteFileA((trash + "files\\" + name).c_str());
-  DeleteFileA((trash + "info\\" + name + ".trashinfo").c_str());
 }
 
 TEST(Routines, RecycleBinTakesAFile) {

@@ -69,6 +69,7 @@ TEST_F(MainWindowKeys, TabAndShiftTabReachTheTabRowsAndEveryControlInLayoutOrder
 TEST_F(MainWindowKeys, CtrlTabTurnsThePagesAndTheItemTabsAsAClickWould) {
   WriteFileBytes(dir + "Startup.dat", "C:\\l\\start.bmp\r\n");
   WriteFileBytes(dir + "ShutDown.dat", "C:\\l\\down.bmp\r\n");
+  ScriptedMessageBoxes boxes;  // the list picture reports the made-up pictures missing
   Open();
   form->tcLogos->SetFocus();
   PressKey(VK_TAB, true);

@@ -118,6 +118,7 @@ TEST_F(MainWindow, PagesAndItemTabsShowTheirListsAndRememberTheItem) {
   WriteList("Wait.dat", {"C:\\l\\wait.bmp"});
   WriteList("SoundStartUp.dat", {"C:\\s\\start.wav"});
   WriteList("SoundShutDown.dat", {"C:\\s\\exit.wav"});
+  ScriptedMessageBoxes boxes;  // the list picture reports the made-up pictures missing
   Open();
 
   ShowPage(1, 2);
@@ -303,6 +304,7 @@ TEST_F(MainWindow, ButtonStatesFollowTheListAndTheFileBoxAndCancelIsAlwaysEnable
     bool files;
   };
   const Case cases[] = {{false, empty.Path(), false}, {true, empty.Path(), false}, {false, full.Path(), true}, {true, full.Path(), true}};
+  ScriptedMessageBoxes boxes;  // the list picture reports the made-up picture missing
   for (const Case& c : cases) {
     WriteList("WallPaper.dat", c.entries ? std::vector<std::string>{"C:\\x.bmp"} : std::vector<std::string>{});
     Open();

@@ -20,6 +20,8 @@ struct MainWindowProbe {
   static TWallPaperChange* Wallpaper(TfmVelmora& f) { return f.Wallpaper; }
   static void RefreshFileBox(TfmVelmora& f) { f.RefreshFileBox(); }
   static void SetCancelEnabled(TfmVelmora& f, bool on) { f.SetCancelEnabled(on); }
+  static void AddFoundFiles(TfmVelmora& f, TListBox* box) { f.AddFoundFiles(box); }
+  static bool DriveReady(TfmVelmora& f, char letter) { return f.DriveReady(letter); }
 };
 
 class MainWindowTest : public ::testing::Test {
