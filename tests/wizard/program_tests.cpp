@@ -2,12 +2,16 @@
 // the end with real window messages from outside, its exit code read.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <objbase.h>
 #include <string>
+#include <thread>
 #include <vector>
+#include "uitest.h"
 #include "wizard_support.h"
 
 using namespace setuptest;
 using namespace wizardtest;
+using uitest::ScriptedModalForms;
 
 namespace {
 
@@ -175,4 +179,25 @@ TEST(SetupProgram, WithoutADescriptionItSaysWhatItCannotReadAndEnds) {
   if (code == STILL_ACTIVE) TerminateProcess(pi.hProcess, 99);
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
+}
+
+TEST(SetupProgram, WithoutCOMForTheShortcutsItEndsWithShortcutError) {
+  // A thread already in the multithreaded apartment cannot take the program's apartment.
+  std::string message = "<none>";
+  bool wizardMade = false;
+  std::thread([&] {
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    ScriptedModalForms user([&](TForm& f) {
+      wizardMade = true;
+      f.ModalResult = mrCancel;
+    });
+    try {
+      SetupProgramMain();
+    } catch (const Exception& e) {
+      message = e.Message;
+    }
+    CoUninitialize();
+  }).join();
+  EXPECT_EQ(message, "Shortcut error");
+  EXPECT_FALSE(wizardMade);
 }
