@@ -48,6 +48,7 @@ void TfmSetup::FormCreate(TObject*) {
     DefaultChoices(*SetupInfo, *Installation);
     Installation->Title = SetupInfo->Title;
   } catch (const std::exception& e) {
+    // The wizard ends unused: it is not shown, and the program's end follows.
     ErrorMessage(e.what());
     Ended_ = true;
     return;
