@@ -138,7 +138,11 @@ bool TCheckBox::SetProperty(const std::string& name, const FormValue& v) {
 void TLabel::CreateParams(TCreateParams& p) {
   TControl::CreateParams(p);
   p.ClassName = "STATIC";
-  p.Style |= SS_NOTIFY | (alignment_ == 1 ? SS_RIGHT : alignment_ == 2 ? SS_CENTER : SS_LEFT);
+  p.Style |= SS_NOTIFY | (alignment_ == 1   ? SS_RIGHT
+                          : alignment_ == 2 ? SS_CENTER
+                          : WordWrap        ? SS_LEFT
+                                            : SS_LEFTNOWORDWRAP);
+  if (!ShowAccelChar) p.Style |= SS_NOPREFIX;
 }
 
 void TLabel::CommandNotify(WORD code) {
@@ -148,11 +152,13 @@ void TLabel::CommandNotify(WORD code) {
 
 HBRUSH TLabel::ColorNotify(HDC dc) {
   SetBkMode(dc, TRANSPARENT);
-  return GetSysColorBrush(COLOR_BTNFACE);
+  return ColorBrush();
 }
 
 bool TLabel::SetProperty(const std::string& name, const FormValue& v) {
   if (name == "Alignment") alignment_ = v.AsEnum({"taLeftJustify", "taRightJustify", "taCenter"});
+  else if (name == "WordWrap") WordWrap = v.AsBool();
+  else if (name == "ShowAccelChar") ShowAccelChar = v.AsBool();
   else if (name == "AutoSize" || name == "Transparent") {}
   else return TControl::SetProperty(name, v);
   return true;
@@ -172,10 +178,15 @@ LRESULT TGroupBox::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     // The system's group box leaves its inside to the parent, which clips its children.
     RECT r;
     GetClientRect(handle_, &r);
-    FillRect(reinterpret_cast<HDC>(wp), &r, GetSysColorBrush(COLOR_BTNFACE));
+    FillRect(reinterpret_cast<HDC>(wp), &r, ColorBrush());
     return 1;
   }
   return TControl::WndProc(msg, wp, lp);
+}
+
+HBRUSH TGroupBox::ColorNotify(HDC dc) {
+  SetBkColor(dc, ColorToRGB(Color()));
+  return ColorBrush();
 }
 
 // --- edit ------------------------------------------------------------------------------------
@@ -184,7 +195,19 @@ void TEdit::CreateParams(TCreateParams& p) {
   TControl::CreateParams(p);
   p.ClassName = "EDIT";
   p.Style |= ES_AUTOHSCROLL;
+  if (readOnly_) p.Style |= ES_READONLY;
   p.ExStyle |= WS_EX_CLIENTEDGE;
+}
+
+void TEdit::SetReadOnly(bool on) {
+  readOnly_ = on;
+  if (handle_) SendMessageA(handle_, EM_SETREADONLY, on, 0);
+}
+
+HBRUSH TEdit::ColorNotify(HDC dc) {
+  if (!HasOwnColor()) return nullptr;
+  SetBkColor(dc, ColorToRGB(Color()));
+  return ColorBrush();
 }
 
 void TEdit::AfterCreate() {
@@ -218,6 +241,7 @@ void TEdit::CommandNotify(WORD code) {
 
 bool TEdit::SetProperty(const std::string& name, const FormValue& v) {
   if (name == "MaxLength") maxLength_ = v.AsInt();
+  else if (name == "ReadOnly") readOnly_ = v.AsBool();
   else if (name == "OnChange") OnChange = v.AsEvent<TNotifyEvent>();
   else return TControl::SetProperty(name, v);
   return true;

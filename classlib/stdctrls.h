@@ -66,9 +66,13 @@ private:
 };
 inline const TRegisteredClass<TCheckBox> CheckBoxClass("TCheckBox");
 
+// A label shows its caption on its parent's colour. Left-aligned text stays on one line unless
+// WordWrap is on; centred and right-aligned text breaks at words where it is too long.
 class TLabel : public TControl {
 public:
   explicit TLabel(TComponent* owner) : TControl(owner) {}
+  bool WordWrap = false;
+  bool ShowAccelChar = true;  // "&" underlines the next character; off shows "&" as itself
   bool SetProperty(const std::string& name, const FormValue& value) override;
 
 protected:
@@ -88,6 +92,7 @@ public:
 protected:
   void CreateParams(TCreateParams& params) override;
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  HBRUSH ColorNotify(HDC dc) override;
 };
 inline const TRegisteredClass<TGroupBox> GroupBoxClass("TGroupBox");
 
@@ -99,6 +104,8 @@ public:
   void SetCaption(const std::string& text) override { SetText(text); }
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int n);
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool on);
   void SelectAll();
   TNotifyEvent OnChange;
   bool SetProperty(const std::string& name, const FormValue& value) override;
@@ -107,9 +114,11 @@ protected:
   void CreateParams(TCreateParams& params) override;
   void AfterCreate() override;
   void CommandNotify(WORD code) override;
+  HBRUSH ColorNotify(HDC dc) override;  // the description's colour, when it gives one
   void Change();
   bool settingText_ = false;
   int maxLength_ = 0;
+  bool readOnly_ = false;
 };
 inline const TRegisteredClass<TEdit> EditClass("TEdit");
 

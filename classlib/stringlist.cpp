@@ -141,7 +141,7 @@ void TStringList::DeleteIf(const std::function<bool(const std::string&)>& unwant
   items_.erase(std::remove_if(items_.begin(), items_.end(), unwanted), items_.end());
 }
 
-bool TStringList::LoadFromFile(const std::string& fileName) {
+std::string ReadFileText(const std::string& fileName) {
   HANDLE h = CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) throw EFOpenError(Format(RtlText::FOpenError, fileName.c_str()));
@@ -159,8 +159,10 @@ bool TStringList::LoadFromFile(const std::string& fileName) {
   }
   CloseHandle(h);
   if (!ok) throw EReadError(RtlText::ReadError);
-  return SetText(data);
+  return data;
 }
+
+bool TStringList::LoadFromFile(const std::string& fileName) { return SetText(ReadFileText(fileName)); }
 
 namespace {
 bool WriteAll(HANDLE h, const std::string& data) {

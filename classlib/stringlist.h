@@ -46,6 +46,10 @@ public:
 void ReplaceFileWhole(const std::string& fileName, const std::string& tempName,
                       const std::function<bool(HANDLE)>& write);
 
+// The file's bytes: EFOpenError "Cannot open file %s" when it cannot be opened, EReadError when
+// reading fails.
+std::string ReadFileText(const std::string& fileName);
+
 class TStringList : public TObject {
 public:
   TStringList() = default;
