@@ -6,9 +6,8 @@
 //
 // The line registers the class when the program's static objects are made, so it is known in
 // every program that includes the header. (In the class's source file it would register only
-// when something else pulls that file out of its library: the type information a field needs is
-// made again in each file that uses it, so a component used only through a description and
-// inline members would stay unknown.)
+// when something else pulls that object file out of its static library, so a component that a
+// program uses only through a description would stay unknown.)
 #pragma once
 #include <string>
 #include <vector>

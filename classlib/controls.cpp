@@ -1,6 +1,7 @@
 #include "controls.h"
 #include <windowsx.h>
 #include <algorithm>
+#include "forms.h"
 #include "menus.h"
 #include "uiconsts.h"
 
@@ -68,7 +69,15 @@ LRESULT CALLBACK ControlWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
+// The form forgets this control and every control inside it: children cut loose below can no
+// longer reach the form when they are freed later.
+void TControl::ForgetInForm(TForm* form) {
+  form->ControlDestroying(this);
+  for (TControl* child : controls_) child->ForgetInForm(form);
+}
+
 TControl::~TControl() {
+  if (TForm* form = ParentForm()) ForgetInForm(form);
   if (handle_) DestroyWindow(handle_);
   for (TControl* child : controls_) child->parent_ = nullptr;
   if (parent_) {
@@ -103,6 +112,8 @@ void TControl::SetParent(TControl* parent) {
   }
   parent_ = parent;
   if (parent_) parent_->controls_.push_back(this);
+  // A control given another parent once its window exists takes its window along.
+  if (handle_ && parent_ && parent_->handle_) ::SetParent(handle_, parent_->handle_);
 }
 
 TControl* TControl::TopParent() const {

@@ -37,7 +37,7 @@ public:
   static TControl* ControlAt(HWND wnd);        // this window's control or its nearest ancestor's
 
   TControl* Parent() const { return parent_; }
-  void SetParent(TControl* parent);            // before the window is made
+  void SetParent(TControl* parent);            // a made window moves to the parent's
   const std::vector<TControl*>& Controls() const { return controls_; }
   TForm* ParentForm() const;  // the form at the top of the parents, nullptr when there is none
 
@@ -125,6 +125,7 @@ protected:
 private:
   friend LRESULT CALLBACK ControlWindowProc(HWND, UINT, WPARAM, LPARAM);
   TControl* TopParent() const;  // the last of the parents, or this control
+  void ForgetInForm(TForm* form);
   TControl* parent_ = nullptr;
   std::vector<TControl*> controls_;
   WNDPROC oldProc_ = nullptr;

@@ -416,8 +416,9 @@ void TTabControl::CreateParams(TCreateParams& p) {
   EnsureCommonControls();
   TControl::CreateParams(p);
   p.ClassName = WC_TABCONTROLA;
+  // Not a control parent: the dialog manager skips such a window itself, and a tab row is a
+  // stop of the Tab walk (the form's own walk reaches the controls it holds).
   p.Style |= WS_CLIPCHILDREN;
-  p.ExStyle |= WS_EX_CONTROLPARENT;
 }
 
 void TTabControl::AfterCreate() {
@@ -470,6 +471,26 @@ RECT TTabControl::TabRect(int index) const {
   RECT r{};
   SendMessageA(handle_, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&r));
   return r;
+}
+
+// The tab control's own notifications, through its parent as the control sends them.
+LRESULT TTabControl::NotifyParent(UINT code) {
+  NMHDR header{};
+  header.hwndFrom = handle_;
+  header.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(handle_));
+  header.code = code;
+  return SendMessageA(GetParent(handle_), WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+}
+
+void TTabControl::SelectNextPage(bool goForward) {
+  int n = static_cast<int>(SendMessageA(handle_, TCM_GETITEMCOUNT, 0, 0));
+  if (n == 0) return;
+  int current = TabIndex();
+  int next = current < 0 ? (goForward ? 0 : n - 1) : (current + (goForward ? 1 : n - 1)) % n;
+  if (next == current) return;
+  if (NotifyParent(static_cast<UINT>(TCN_SELCHANGING))) return;  // refused
+  SendMessageA(handle_, TCM_SETCURSEL, next, 0);
+  NotifyParent(static_cast<UINT>(TCN_SELCHANGE));
 }
 
 bool TTabControl::NotifyNotify(NMHDR* header, LRESULT& result) {

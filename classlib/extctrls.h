@@ -127,6 +127,9 @@ public:
   void SetTabIndex(int index);                          // fires nothing
   RECT DisplayRect() const;
   RECT TabRect(int index) const;
+  // The next (or previous) page, wrapping, as a click on its tab gives it: OnChanging may
+  // refuse it, OnChange follows it.
+  void SelectNextPage(bool goForward);
   TTabChangingEvent OnChanging;
   TNotifyEvent OnChange;
   bool SetProperty(const std::string& name, const FormValue& value) override;
@@ -137,6 +140,7 @@ protected:
   bool NotifyNotify(NMHDR* header, LRESULT& result) override;
 
 private:
+  LRESULT NotifyParent(UINT code);
   std::vector<std::string> initialTabs_;
   int initialIndex_ = 0;
 };

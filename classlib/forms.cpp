@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include "dialogs.h"
+#include "extctrls.h"
 #include "memmgr.h"
 #include "menus.h"
 #include "msgbox.h"
@@ -22,6 +23,55 @@ HelpViewer& CurrentHelpViewer() {
   static HelpViewer viewer;
   return viewer;
 }
+
+// Every control of the tree under parent, each before its children, siblings in their order:
+// the order the controls' windows were made in, which is the order the dialog manager walks.
+void AddInTabOrder(const TControl* parent, std::vector<TControl*>& order) {
+  for (TControl* c : parent->Controls()) {
+    order.push_back(c);
+    AddInTabOrder(c, order);
+  }
+}
+
+bool CanTakeFocus(const TControl* c) { return c->HandleAllocated() && c->CanFocus(); }
+
+UINT DialogCode(HWND wnd, const MSG* msg = nullptr) {
+  return static_cast<UINT>(
+      SendMessageA(wnd, WM_GETDLGCODE, msg ? msg->wParam : 0, reinterpret_cast<LPARAM>(msg)));
+}
+
+// The character after the caption's single "&" ("&&" is a literal one); 0 when there is none.
+char MnemonicOf(const std::string& caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i)
+    if (caption[i] == '&') {
+      if (caption[i + 1] != '&') return caption[i + 1];
+      ++i;
+    }
+  return 0;
+}
+
+bool SameLetter(char a, char b) {
+  char x[2] = {a, 0}, y[2] = {b, 0};
+  CharUpperA(x);
+  CharUpperA(y);
+  return x[0] == y[0];
+}
+
+// The form whose window is wnd or holds it.
+TForm* FormOf(HWND wnd) {
+  TControl* c = TControl::ControlAt(wnd);
+  if (!c) return nullptr;
+  if (auto* form = dynamic_cast<TForm*>(c)) return form;
+  return c->ParentForm();
+}
+
+// After a message box, shown or answered by the scripted user, the focus returns to the
+// owner's control; a control disabled meanwhile hands it on in Tab order.
+void RestoreFocusAfterBox(HWND owner) {
+  TForm* form = FormOf(owner);
+  if (form && form->Handle() && GetActiveWindow() == form->Handle()) form->RestoreFocus();
+}
+const bool boxFocusRestorerSet = (SetMessageBoxFocusRestorer(RestoreFocusAfterBox), true);
 
 BOOL CALLBACK DisableWindow(HWND wnd, LPARAM lp) {
   auto* list = reinterpret_cast<std::pair<HWND, std::vector<HWND>*>*>(lp);
@@ -441,6 +491,7 @@ void TForm::FocusChanged(TControl* control) {
   TControl* old = activeControl_;
   if (old == control) return;
   activeControl_ = control;
+  ShowDefaultButton(control);
   auto chain = [this](TControl* c) {
     std::vector<TControl*> v;
     for (; c && c != this; c = c->Parent()) v.push_back(c);
@@ -454,6 +505,107 @@ void TForm::FocusChanged(TControl* control) {
     if (!contains(newChain, c) && c->OnExit) c->OnExit(c);
   for (auto it = newChain.rbegin(); it != newChain.rend(); ++it)
     if (!contains(oldChain, *it) && (*it)->OnEnter) (*it)->OnEnter(*it);
+}
+
+void TForm::ControlDestroying(TControl* control) {
+  if (activeControl_ == control) activeControl_ = nullptr;
+}
+
+TControl* TForm::FindNextControl(TControl* current, bool goForward, bool checkTabStop) const {
+  std::vector<TControl*> order;
+  AddInTabOrder(this, order);
+  const int n = static_cast<int>(order.size());
+  int start = -1;
+  for (int i = 0; i < n && current; ++i)
+    if (order[i] == current) start = i;
+  for (int step = 1; step <= n; ++step) {
+    int i = start < 0 ? (goForward ? step - 1 : n - step) : ((start + (goForward ? step : -step)) % n + n) % n;
+    TControl* c = order[i];
+    if (CanTakeFocus(c) && (!checkTabStop || c->TabStop)) return c;
+  }
+  return nullptr;
+}
+
+// The focus moves as the dialog manager moves it: an edit's text is selected on arrival.
+void TForm::FocusControl(TControl* control) {
+  if (DialogCode(control->Handle()) & DLGC_HASSETSEL) SendMessageA(control->Handle(), EM_SETSEL, 0, -1);
+  control->SetFocus();
+}
+
+void TForm::SelectNext(TControl* current, bool goForward) {
+  if (TControl* next = FindNextControl(current, goForward, true)) FocusControl(next);
+}
+
+void TForm::RestoreFocus() {
+  TControl* target = activeControl_;
+  if (!target || !CanTakeFocus(target)) target = FindNextControl(target, true, true);
+  if (!target) ::SetFocus(handle_);
+  else if (GetFocus() != target->Handle()) target->SetFocus();
+}
+
+// As in a dialog, a focused push button is the one Enter presses and shows so; elsewhere the
+// form's default button does.
+void TForm::ShowDefaultButton(TControl* focused) {
+  TButton* shown = dynamic_cast<TButton*>(focused);
+  if (!shown) shown = DefaultButton();
+  for (TComponent* c : Components()) {
+    auto* b = dynamic_cast<TButton*>(c);
+    if (!b || !b->HandleAllocated()) continue;
+    bool isDefault = (DialogCode(b->Handle()) & DLGC_DEFPUSHBUTTON) != 0;
+    if (isDefault != (b == shown)) SendMessageA(b->Handle(), BM_SETSTYLE, b == shown ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+  }
+}
+
+// Tab and Shift+Tab walk the controls in Tab order, tab rows included; Ctrl+Tab and
+// Ctrl+Shift+Tab turn the pages of the tab row that has or holds the focus, as in a property
+// sheet. The system's walk is not used: it skips a tab control that holds controls, or the
+// controls it holds.
+bool TForm::TabKey(const MSG& msg, TControl* current) {
+  TShortCut sc = ShortCutOfKey(msg.wParam);
+  if (sc & scAlt) return false;
+  bool back = (sc & scShift) != 0;
+  if (sc & scCtrl)
+    for (TControl* x = current; x && x != this; x = x->Parent())
+      if (auto* tabs = dynamic_cast<TTabControl*>(x)) {
+        if (CanTakeFocus(tabs)) tabs->SelectNextPage(!back);
+        return true;
+      }
+  if (DialogCode(msg.hwnd, &msg) & (DLGC_WANTTAB | DLGC_WANTMESSAGE)) return false;
+  SelectNext(current, !back);
+  return true;
+}
+
+// A mnemonic, as the dialog manager answers it: a label hands the focus to the control after
+// it; a button whose mnemonic no other enabled control shares is clicked; when several share
+// it, the focus moves to the next of them and nothing is clicked.
+bool TForm::DialogChar(const MSG& msg, TControl* current) {
+  char ch = static_cast<char>(msg.wParam);
+  if (static_cast<unsigned char>(ch) < ' ') return false;
+  if (msg.message == WM_CHAR && (DialogCode(msg.hwnd, &msg) & (DLGC_WANTCHARS | DLGC_WANTMESSAGE))) return false;
+  std::vector<TControl*> order;
+  AddInTabOrder(this, order);
+  std::vector<int> holders;
+  int from = -1;
+  for (int i = 0; i < static_cast<int>(order.size()); ++i) {
+    TControl* c = order[i];
+    if (c == current) from = i;
+    if (!CanTakeFocus(c) || !(DialogCode(c->Handle()) & (DLGC_BUTTON | DLGC_STATIC))) continue;
+    char m = MnemonicOf(WindowText(c->Handle()));
+    if (m && SameLetter(m, ch)) holders.push_back(i);
+  }
+  if (holders.empty()) return false;
+  int pick = holders[0];
+  for (int i : holders)
+    if (i > from) {
+      pick = i;
+      break;
+    }
+  TControl* target = order[pick];
+  UINT code = DialogCode(target->Handle());
+  if (code & DLGC_STATIC) SelectNext(target, true);
+  else if (holders.size() == 1) SendMessageA(target->Handle(), BM_CLICK, 0, 0);
+  else FocusControl(target);
+  return true;
 }
 
 TButton* TForm::DefaultButton() const {
@@ -484,15 +636,7 @@ LRESULT TForm::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_ACTIVATE:
       if (LOWORD(wp) != WA_INACTIVE) {
-        if (!HIWORD(wp)) {
-          HWND target = nullptr;
-          if (activeControl_ && activeControl_->Handle() && activeControl_->CanFocus())
-            target = activeControl_->Handle();
-          else
-            target = GetNextDlgTabItem(handle_, nullptr, FALSE);
-          if (target) ::SetFocus(target);
-          else ::SetFocus(handle_);
-        }
+        if (!HIWORD(wp)) RestoreFocus();
         if (OnActivate) OnActivate(this);
         return 0;
       }
@@ -621,6 +765,9 @@ bool TApplication::PreTranslate(MSG& m) {
   if (!c) return false;
   TForm* form = dynamic_cast<TForm*>(c) ? static_cast<TForm*>(c) : c->ParentForm();
   if (!form) return false;
+  // Keys reach the form itself while no control has the focus (the focused one was disabled):
+  // they act from the control that had it.
+  TControl* current = c == form ? form->activeControl_ : c;
   if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
     TShortCut sc = ShortCutOfKey(m.wParam);
     for (TControl* x = c; x; x = x->Parent())
@@ -644,7 +791,9 @@ bool TApplication::PreTranslate(MSG& m) {
         return true;
       }
     }
+    if (m.message == WM_KEYDOWN && m.wParam == VK_TAB && form->TabKey(m, current)) return true;
   }
+  if ((m.message == WM_CHAR || m.message == WM_SYSCHAR) && form->DialogChar(m, current)) return true;
   return IsDialogMessageA(form->Handle(), &m) != FALSE;
 }
 

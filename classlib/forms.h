@@ -123,6 +123,15 @@ public:
   void BringToFront();
   void FocusChanged(TControl* control) override;  // the focus moved to control
   TControl* ActiveControl() const { return activeControl_; }
+  // The control after (or before) current in Tab order, wrapping: every control before its
+  // children, siblings in their order, tab rows included. With checkTabStop only the controls
+  // that Tab stops at; nullptr when there is none. A current of nullptr starts at the ends.
+  TControl* FindNextControl(TControl* current, bool goForward, bool checkTabStop) const;
+  // Moves the focus as Tab (or Shift+Tab) does from current.
+  void SelectNext(TControl* current, bool goForward);
+  // Puts the focus back on the control that had it last, or, when that one can no longer take
+  // it, on the next one in Tab order (after a message box, on activation).
+  void RestoreFocus();
   TButton* DefaultButton() const;
   TButton* CancelButton() const;
   void SetModalResult(TModalResult result) override { ModalResult = result; }
@@ -194,7 +203,13 @@ private:
   bool CloseQuery();
   void ShowHelpFor(TControl* control);
   void AddHintTools();
+  void FocusControl(TControl* control);
+  bool TabKey(const MSG& msg, TControl* current);
+  bool DialogChar(const MSG& msg, TControl* current);
+  void ShowDefaultButton(TControl* focused);
+  void ControlDestroying(TControl* control);
   friend class TApplication;
+  friend class TControl;
 
   HFONT font_ = nullptr;
   HWND hintWindow_ = nullptr;  // the short hints' tooltip, when ShowHint is on

@@ -20,3 +20,8 @@ using MessageBoxScript = std::function<int(const MessageBoxRequest&)>;
 int ShowMessageBox(const MessageBoxRequest& request);
 // Installs a script (an empty function removes it); returns the previous one.
 MessageBoxScript SetMessageBoxScript(MessageBoxScript script);
+
+// Called with the box's owner after every box, shown or scripted: the forms layer puts the
+// keyboard focus back there. A program without forms has none.
+using MessageBoxFocusRestorer = void (*)(HWND owner);
+void SetMessageBoxFocusRestorer(MessageBoxFocusRestorer restorer);

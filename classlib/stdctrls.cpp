@@ -38,7 +38,12 @@ void TControlItems::Delete(int index) {
   SendMessageA(Wnd(), m_.remove, index, 0);
 }
 
-void TControlItems::Clear() { SendMessageA(Wnd(), m_.reset, 0, 0); }
+void TControlItems::Clear() {
+  SendMessageA(Wnd(), m_.reset, 0, 0);
+  // The system's list box keeps its horizontal position over a reset: a list filled anew
+  // would show its rows cut at the left.
+  if (m_.reset == LB_RESETCONTENT) SendMessageA(Wnd(), WM_HSCROLL, MAKEWPARAM(SB_LEFT, 0), 0);
+}
 
 int TControlItems::IndexOf(const std::string& s) const {
   int n = Count();

@@ -10,6 +10,8 @@ inline constexpr const char BitmapResourceMissing[] = "Bitmap %s not found";
 inline constexpr const char WindowCreateFailed[] = "Error creating window %s";
 inline constexpr const char CannotShowModal[] = "Cannot make a visible window modal";
 inline constexpr const char ScriptLeftFormOpen[] = "Scripted user left form %s open";
+// A timer whose timing thread the system refused: the timer's name
+inline constexpr const char TimerThreadFailed[] = "Cannot start timer %s";
 inline constexpr const char UnknownException[] = "Unknown exception";
 
 // Message dialog titles

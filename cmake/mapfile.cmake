@@ -13,7 +13,7 @@ function(pavora_map_file target)
   endif()
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${PAVORA_PYTHON} ${PAVORA_MAPFILE_SCRIPT} --exe $<TARGET_FILE:${target}>
-            --nm ${CMAKE_NM} --objdump ${CMAKE_OBJDUMP}
+            --nm ${CMAKE_NM} --objdump ${CMAKE_OBJDUMP} --addr2line ${CMAKE_ADDR2LINE}
             --source-dir ${CMAKE_SOURCE_DIR} --exclude ${CMAKE_SOURCE_DIR}/third_party
             --exclude ${CMAKE_BINARY_DIR} ${main_arg}
     COMMENT "Writing the map file of ${target}"

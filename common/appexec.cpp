@@ -3,8 +3,6 @@
 #include "commonmsgs.h"
 #include "formdesc.h"
 
-namespace {
-
 std::string SystemMessage(DWORD code) {
   char* buffer = nullptr;
   DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -14,6 +12,8 @@ std::string SystemMessage(DWORD code) {
   s = TrimRight(s);
   return s;
 }
+
+namespace {
 
 bool HasPathPart(const std::string& name) { return name.find_first_of("\\/:") != std::string::npos; }
 
@@ -32,9 +32,8 @@ std::string WithSlash(std::string dir) {
   return dir;
 }
 
-// The file the system would take for the first word of a command line, found in its usual
-// order (the program's own directory, the current directory, the system directories, PATH);
-// ".exe" is added to a name without extension. Empty when there is none.
+}  // namespace
+
 std::string FindProgram(const std::string& name) {
   // A name without extension is looked for as a program first.
   std::vector<std::string> names;
@@ -72,6 +71,22 @@ std::string FindProgram(const std::string& name) {
     if (!found.empty()) return found;
   }
   return {};
+}
+
+namespace {
+
+// Mouse and key input given while the calling thread waited is dropped, not run once the
+// wait is over: a second click on the button that started the program would start it again,
+// a click on a tab would change the page behind the user's back. Both the system's input and
+// input messages posted to the thread's windows go.
+void DropPendingInput() {
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT)) {
+  }
+  const UINT ranges[][2] = {{WM_KEYFIRST, WM_KEYLAST}, {WM_MOUSEFIRST, WM_MOUSELAST}, {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK}};
+  for (const auto& r : ranges)
+    while (PeekMessageA(&m, nullptr, r[0], r[1], PM_REMOVE)) {
+    }
 }
 
 }  // namespace
@@ -158,6 +173,7 @@ void TAppExec::Execute() {
   }
   if (Wait) {
     WaitForSingleObject(pi.hProcess, INFINITE);
+    DropPendingInput();
     errNo_ = 0;
   }
   CloseHandle(pi.hThread);

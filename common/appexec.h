@@ -20,6 +20,13 @@ public:
   using EAppExec::EAppExec;
 };
 
+// The file the system would take for a program name, found in its usual order (the program's
+// own directory, the current directory, the system directories, PATH); a name without extension
+// is looked for with ".exe" first. Empty when there is none.
+std::string FindProgram(const std::string& name);
+// The system's text for an error code, without its line end; empty when it has none.
+std::string SystemMessage(DWORD code);
+
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 
 class TAppExec : public TComponent {

@@ -2,9 +2,9 @@
 // the shown list, the option controls, the commands, and the state the window shows (button
 // states, pending changes, the next file). One class, its handlers in one source file per area:
 // mainform.cpp (creation, first showing, destruction, hints), mainwindow_pages.cpp (lists, pages
-// and options), mainwindow_commands.cpp (Apply, closing, Change, Use, tile choice, Help) and
-// mainwindow_state.cpp (button states, pending changes, the next file) and mainwindow_previews.cpp
-// (the list and picker pictures, previews by kind, the viewer).
+// and options), mainwindow_commands.cpp (Apply, closing, Change, Use, tile choice, Help),
+// mainwindow_state.cpp (button states, pending changes, the next file) and
+// mainwindow_previews.cpp (the list and picker pictures, previews by kind, the viewer).
 #pragma once
 #include <array>
 #include <string>
@@ -101,6 +101,8 @@ public:
   TMenuItem* miDirectoryChooseAll = Field("miDirectoryChooseAll");
   TMenuItem* miDirectoryGotoDirectory = Field("miDirectoryGotoDirectory");
   TMenuItem* miDirectoryUpdate = Field("miDirectoryUpdate");
+  // The full-window viewer, a form of its own placed in pnPreview (its picture: Viewer->imgView).
+  TfmViewer* Viewer = nullptr;
 
   // Creation, first showing, destruction, hints (mainform.cpp).
   void FormCreate(TObject* sender);
@@ -137,9 +139,6 @@ public:
   void ShowPreview(TImage* image);
   // pnPickFileView shown exactly when "View" is checked, dlbDirectory exactly when it is not.
   void UpdatePickerView();
-
-  // The full-window viewer, placed in pnPreview (its picture: Viewer->imgView).
-  TfmViewer* Viewer = nullptr;
   // Apply, closing, Change, Use, the Centre/Tile choice and Help (mainwindow_commands.cpp).
   void btnApplyClick(TObject* sender);
   void btnOKClick(TObject* sender);

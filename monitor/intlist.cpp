@@ -21,11 +21,6 @@ int TIntegerList::Add(int32_t key) {
   return index;
 }
 
-int TIntegerList::AddObject(int32_t key, TObject* obj) {
-  int index = Add(key);
-  PutObject(index, obj);
-  return index;
-}
 
 void TIntegerList::Delete(int index) {
   if (index < 0 || index >= Count) Error(PeekoText::ListIndexError, index);
@@ -60,7 +55,11 @@ void TIntegerList::SetSorted(bool value) {
 }
 
 void TIntegerList::Sort() {
-  if (!Sorted && Count > 1) QuickSort(0, Count - 1);
+  if (Sorted || Count <= 1) return;
+  // Lists often come in key order already (a map's line table does): one look saves the sort.
+  int i = 1;
+  while (i < Count && List[i - 1].Key <= List[i].Key) ++i;
+  if (i < Count) QuickSort(0, Count - 1);
 }
 
 void TIntegerList::InsertItem(int index, int32_t key) {

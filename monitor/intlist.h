@@ -16,7 +16,17 @@ public:
   ~TIntegerList() override;
 
   int Add(int32_t key);
-  virtual int AddObject(int32_t key, TObject* obj);
+  virtual int AddObject(int32_t key, TObject* obj) {
+    // Appending to an unsorted list with room is all a map's load does, a hundred thousand times.
+    if (!Sorted && Count < Capacity) {
+      List[Count].Key = key;
+      List[Count].Object = obj;
+      return Count++;
+    }
+    int index = Add(key);
+    PutObject(index, obj);
+    return index;
+  }
   void Delete(int index);
   bool Find(int32_t key, int& index) const;
   int32_t Get(int index) const { return List[index].Key; }
@@ -27,6 +37,8 @@ public:
   void SetSorted(bool value);
   void Sort();
   int GetCapacity() const { return Capacity; }
+  // Room for n items at once, for a caller that knows how many will come (never fewer than Count).
+  void SetCapacity(int32_t n);
 
   uint8_t Duplicates = dupIgnore;
 
@@ -42,7 +54,6 @@ private:
 
   void InsertItem(int index, int32_t key);
   void Grow();
-  void SetCapacity(int32_t n);
   void QuickSort(int l, int r);
   void ExchangeItems(int i, int j);
   [[noreturn]] void Error(const char* msg, int data);

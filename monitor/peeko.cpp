@@ -24,24 +24,6 @@ std::string Upper(std::string s) {
   if (!s.empty()) CharUpperBuffA(s.data(), static_cast<DWORD>(s.size()));
   return s;
 }
-
-// A whole decimal number that fits 32 bits.
-bool ParseInt(const std::string& s, int32_t& value) {
-  size_t i = 0;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
-  if (i == s.size()) return false;
-  int64_t v = 0;
-  for (; i < s.size(); ++i) {
-    if (s[i] < '0' || s[i] > '9') return false;
-    v = v * 10 + (s[i] - '0');
-    if (v > static_cast<int64_t>(INT32_MAX) + 1) return false;
-  }
-  v = negative ? -v : v;
-  if (v > INT32_MAX) return false;
-  value = static_cast<int32_t>(v);
-  return true;
-}
 }  // namespace
 
 bool DevEnvironmentRunning() { return FindWindowA(PeekoText::DevEnvironmentClass, nullptr) != nullptr; }
@@ -94,22 +76,23 @@ void ReadSwitches(const std::vector<std::string>& params, bool& alive, bool& sta
       if (has('M')) ReportToMonitor = false;
       if (has('P')) IncludeProject = true;
     }
-    size_t at = text.find("PEEKO");
+    size_t at = text.find(PeekoText::SwitchPrefix);
     if (at == std::string::npos) continue;
     std::string key = text.substr(at, 255);
-    if (key == "PEEKODORMANT" || key == "PEEKOING") startRecording = false;
-    else if (key == "PEEKOCORRUPTION") guardBlocks = true;
-    else if (key == "PEEKODEAD") alive = false;
-    else if (key == "PEEKOALIVE") alive = true;
-    else if (key == "PEEKONOFILESHOW") ReportToFile = false;
-    else if (key == "PEEKONOMONSHOW") ReportToMonitor = false;
-    else if (key == "PEEKOPROJECT") IncludeProject = true;
-    else if (key.find("PEEKONUM=") != std::string::npos) {
+    // The two keywords with a value take the text from its 10th character on, behind their "=".
+    if (key == PeekoText::SwitchDormant || key == PeekoText::SwitchPeekoing) startRecording = false;
+    else if (key == PeekoText::SwitchCorruption) guardBlocks = true;
+    else if (key == PeekoText::SwitchDead) alive = false;
+    else if (key == PeekoText::SwitchAlive) alive = true;
+    else if (key == PeekoText::SwitchNoFile) ReportToFile = false;
+    else if (key == PeekoText::SwitchNoMonitor) ReportToMonitor = false;
+    else if (key == PeekoText::SwitchProject) IncludeProject = true;
+    else if (key.find(PeekoText::SwitchCapacity) != std::string::npos) {
       int32_t n;
-      if (ParseInt(key.substr(9), n)) capacity = n;
+      if (ReadDecimal(std::string_view(key).substr(9), n)) capacity = n;
       if (capacity < 1000) capacity = 1000;
       if (capacity > 67108863) capacity = 67108863;
-    } else if (key.find("PEEKODLL=") != std::string::npos) {
+    } else if (key.find(PeekoText::SwitchLibrary) != std::string::npos) {
       MapFileName = key.substr(9);
     }
   }
@@ -190,6 +173,6 @@ void PeekoFinalization() {
 }
 
 int RunMonitoredProgram(void (*mainBlock)()) {
-  RegisterUnit("Peeko", PeekoInitialization, PeekoFinalization, urLast);
+  RegisterUnit(PeekoText::UnitName, PeekoInitialization, PeekoFinalization, urLast);
   return RunProgramUnits(mainBlock);
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "intlist.h"
 #include "memmgr.h"
@@ -24,11 +25,16 @@ public:
   using EPeekoError::EPeekoError;
 };
 
-// One line-table entry of the map file.
-class TMapObj : public TObject {
+// One line-table entry of the map file. A map holds a hundred thousand and more, and each new
+// page of them costs more than reading their lines: entries come from a pool of their own (one
+// thread: the monitor's start and end), and the unit name is a text that outlives the entry (the
+// map's names, which live until FreeLineMap, or a constant), not a copy.
+class TMapObj final : public TObject {
 public:
-  TMapObj(std::string unitName, int32_t line) : UnitName(std::move(unitName)), Line(line) {}
-  std::string UnitName;
+  TMapObj(const char* unitName, int32_t line) : UnitName(unitName), Line(line) {}
+  static void* operator new(size_t size);
+  static void operator delete(void* p) noexcept;
+  const char* UnitName;
   int32_t Line;
 };
 
@@ -92,6 +98,28 @@ int32_t FileAgeBucket(const std::string& fileName);
 // the failure, or empty on success.
 std::string FindMapFile();
 std::string ReadMapFile();
+// A whole decimal number of 32 bits: leading blanks, a sign, then only digits; false when the
+// text is none or out of range. The switches and the map's line numbers read their numbers so
+// (inline: the map reads one per entry).
+inline bool ReadDecimal(std::string_view text, int32_t& value) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end && *p == ' ') ++p;
+  bool negative = false;
+  if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  if (p == end) return false;
+  // The magnitude may reach 2^31, the lowest integer's; past 214748364 one more digit is too many.
+  uint32_t limit = negative ? 0x80000000u : 0x7FFFFFFFu;
+  uint32_t v = 0;
+  for (; p < end; ++p) {
+    uint32_t d = static_cast<unsigned char>(*p) - static_cast<uint32_t>('0');
+    if (d > 9 || v > 214748364u) return false;
+    v = v * 10 + d;
+    if (v > limit) return false;
+  }
+  value = negative ? static_cast<int32_t>(0u - v) : static_cast<int32_t>(v);
+  return true;
+}
 // The map entry that names code offset X (the greatest offset below X), or none when X has no
 // line there.
 const TMapObj* LineOfOffset(int32_t offset);

@@ -128,7 +128,7 @@ bool GuardBroken(const void* block, int32_t size) {
 }
 
 void RaiseCorruptedBlock(uint32_t address) {
-  throw EPeekoPointerError(Format(PeekoText::CorruptedBlock, Format("%08X", address).c_str()));
+  throw EPeekoPointerError(Format(PeekoText::CorruptedBlock, address));
 }
 
 __attribute__((noinline)) void* PeekoGetMem(size_t size) {

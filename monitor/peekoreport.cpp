@@ -27,7 +27,7 @@ std::string MemoryContents(const TAllocationEntry& e) {
   std::string data(n, '\0');
   if (n && !ReadGuarded(e.Pointer, data.data(), n)) return MemoryContentsAnomaly();
   HexDump(data);
-  return PeekoText::MemoryContents + data;
+  return Format(PeekoText::MemoryContents, data.c_str());
 }
 
 std::string ObjectContents(const TAllocationEntry& e) {
@@ -57,7 +57,7 @@ std::string ObjectContents(const TAllocationEntry& e) {
   std::free(plain);
   size_t colon = name.rfind("::");
   if (colon != std::string::npos) name.erase(0, colon + 2);
-  return PeekoText::ObjectContents + name;
+  return Format(PeekoText::ObjectContents, name.c_str());
 }
 
 std::string StringContents(const TAllocationEntry& e) {
@@ -69,7 +69,7 @@ std::string StringContents(const TAllocationEntry& e) {
     if (!c) break;
     text += c;
   }
-  return PeekoText::StringContents + text;
+  return Format(PeekoText::StringContents, text.c_str());
 }
 
 std::string Contents(const TAllocationEntry& e) {
@@ -197,7 +197,7 @@ void BuildReport(std::vector<std::string>& lines) {
   lines.clear();
   lines.push_back(Format(PeekoText::ReportTitle, module.c_str()));
   lines.push_back("");
-  lines.push_back(PeekoText::GeneratedAt + NowText());
+  lines.push_back(Format(PeekoText::GeneratedAt, NowText().c_str()));
   lines.push_back("");
   lines.push_back(Format(PeekoText::PeakPointers, FormatCount(PeakBlockCount).c_str()));
   lines.push_back(Format(PeekoText::PeakBytes, FormatCount(PeakByteTotal).c_str()));
@@ -208,10 +208,10 @@ void BuildReport(std::vector<std::string>& lines) {
     const TMapObj* place = LineOfOffset(blocks.Get(i));
     if (!place) continue;
     auto* rep = static_cast<TRepObj*>(blocks.GetObject(i));
-    lines.push_back(Format("%-8s %8d %10d   %-s", place->UnitName.c_str(), place->Line, rep->Size, rep->Contents.c_str()));
+    lines.push_back(Format(PeekoText::BlockLine, place->UnitName, place->Line, rep->Size, rep->Contents.c_str()));
     for (int k = 0; k < 4 && rep->Callers[k] != 0; ++k) {
       const TMapObj* caller = LineOfOffset(rep->Callers[k]);
-      if (caller) lines.push_back(Format("%*s%-8s %8d", k + 1, "", caller->UnitName.c_str(), caller->Line));
+      if (caller) lines.push_back(Format(PeekoText::CallerLine, k + 1, "", caller->UnitName, caller->Line));
     }
     lines.push_back("");
   }
@@ -219,7 +219,7 @@ void BuildReport(std::vector<std::string>& lines) {
   if (UnitMap)
     for (const std::string& entry : *UnitMap) {
       size_t eq = entry.find('=');
-      lines.push_back(Format("%-20s %s", entry.substr(0, eq).c_str(), entry.substr(eq + 1).c_str()));
+      lines.push_back(Format(PeekoText::UnitMapLine, entry.substr(0, eq).c_str(), entry.substr(eq + 1).c_str()));
     }
 }
 

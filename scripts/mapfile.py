@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the detailed map file of a linked program beside it (<exe>.map), in the layout the
 memory monitor reads: the code segment line, the publics by value (among them "TextStart"), and
-one "Line numbers for" section per run of a unit's code, from the linker's symbols (nm) and the
-DWARF line table (objdump --dwarf=decodedline). The map takes the program's file time.
+one "Line numbers for" section per run of a unit's code, from the linker's symbols (nm), the
+DWARF line table (objdump --dwarf=decodedline) and, for code inlined from other files, the
+inlined calls' own lines (addr2line -i). The map takes the program's file time.
 Fails (exit code 1, with the reason) when one of the map's invariants does not hold."""
 
 import argparse
@@ -85,6 +86,37 @@ def read_line_table(objdump, exe):
         yield cu, rows
 
 
+def inlined_call_lines(addr2line, exe, queries):
+    """{address: line} for code of a unit inlined from other files: the line in the unit's own
+    file of the innermost inlined call made there (its nearest line, as the code would be
+    attributed without inlining). queries: {address: unit's primary source}; an address whose
+    inlined calls never pass through that file is left out."""
+    if not queries:
+        return {}
+    order = sorted(queries)
+    out = subprocess.run([addr2line, "-i", "-a", "-e", exe], check=True, stdout=subprocess.PIPE,
+                         input="".join("0x%x\n" % a for a in order), universal_newlines=True,
+                         errors="replace").stdout.splitlines()
+    chains, chain = {}, None
+    for line in out:
+        if line.startswith("0x"):
+            chain = chains.setdefault(int(line, 16), [])
+        elif chain is not None:
+            # "path:line" or "path:line (discriminator n)"; an unknown place is "??:0" or "??:?".
+            place = line.split(" (discriminator", 1)[0]
+            path, _, number = place.rpartition(":")
+            chain.append((os.path.normpath(path) if path else "", int(number) if number.isdigit() else 0))
+    lines = {}
+    for address in order:
+        # The first place is the inlined code's own; each later one is the call that inlined the
+        # one before it, from the innermost call outwards.
+        for path, number in chains.get(address, [])[1:]:
+            if path == queries[address] and number > 0:
+                lines[address] = number
+                break
+    return lines
+
+
 def source_index(source_dir, excluded):
     index = {}
     for root, dirs, files in os.walk(source_dir):
@@ -109,7 +141,8 @@ def collect_sections(args, text_vma, text_size, core):
     index = source_index(source_dir, excluded)
     main_source = os.path.normpath(os.path.abspath(args.main_source)) if args.main_source else None
     exe_stem = os.path.splitext(os.path.basename(args.exe))[0]
-    runs = []
+    units = []
+    inlined = {}
     for cu, rows in read_line_table(args.objdump, args.exe):
         base = os.path.basename(cu)
         paths = {r[0] for r in rows if r[0] and os.path.basename(r[0]) == base and os.sep in r[0]}
@@ -120,17 +153,30 @@ def collect_sections(args, text_vma, text_size, core):
             continue
         primary = full[0]
         unit = exe_stem if primary == main_source else os.path.splitext(base)[0]
+        # Code the linker discarded (an unused inline copy) keeps its rows at address 0.
+        rows = [r for r in rows if r[0] is None or text_vma <= r[2] < text_vma + text_size]
+        for name, line, address in rows:
+            if name is not None and name != primary and name != cu and not (core[0] <= address <= core[1]):
+                inlined[address] = os.path.normpath(primary)
+        units.append((unit, primary, cu, rows))
+    # Rows of code inlined from other files (library headers above all) take the line of the
+    # unit that asked for that code, instead of falling to the unit's row before them.
+    call_lines = inlined_call_lines(args.addr2line, args.exe, inlined)
+
+    runs = []
+    for unit, primary, cu, rows in units:
         seq = []
         for name, line, address in rows:
-            if name is not None and not (text_vma <= address < text_vma + text_size):
-                # Code the linker discarded (an unused inline copy) keeps its rows at address 0.
-                continue
             if name is None:
                 if seq:
                     runs.append((unit, primary, seq, address))
                 seq = []
-            elif (name == primary or name == cu) and not (core[0] <= address <= core[1]):
+            elif core[0] <= address <= core[1]:
+                continue
+            elif name == primary or name == cu:
                 seq.append((line, address))
+            elif address in call_lines and inlined[address] == os.path.normpath(primary):
+                seq.append((call_lines[address], address))
         if seq:
             runs.append((unit, primary, seq, seq[-1][1] + 1))
     runs.sort(key=lambda r: r[2][0][1])
@@ -244,6 +290,7 @@ def main():
     p.add_argument("--exe", required=True)
     p.add_argument("--nm", default="i686-w64-mingw32-nm")
     p.add_argument("--objdump", default="i686-w64-mingw32-objdump")
+    p.add_argument("--addr2line", default="i686-w64-mingw32-addr2line")
     p.add_argument("--source-dir", required=True, help="units are the sources below this folder")
     p.add_argument("--exclude", action="append", default=[], help="a folder whose sources are not units")
     p.add_argument("--main-source", help="the program's main source; its unit is named after the program")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up and builds what is missing, then starts kol.exe under Wine in the build's own prefix.
 # With a display, the program runs there until it is closed. Without one, it runs on a private
-# Xvfb screen: once its main window is up, a screenshot of the screen is saved (its path is
-# printed) and everything is stopped again.
+# Xvfb screen: once its main window "Pavora" is up, a screenshot of the screen is saved (its path
+# is printed) and everything is stopped again; a message box shown instead is reported with its
+# text, and the command fails.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$here/build}
@@ -12,8 +13,10 @@ exe="$build/kol/kol.exe"
 winerun() { bash "$here/scripts/winerun.sh" "$build" "$@"; }
 
 # A Windows profile has a Centre/Tile setting; a fresh Wine prefix has none (the program would
-# report it missing at every start). Give the prefix the Windows default once.
+# report it missing at every start). Give the prefix the Windows default once. The first call
+# makes the prefix when it is missing, and says why when that fails.
 prepare_prefix() {
+  winerun cmd /c exit </dev/null >/dev/null
   if ! winerun reg query 'HKCU\Control Panel\Desktop' /v TileWallPaper >/dev/null 2>&1; then
     winerun reg add 'HKCU\Control Panel\Desktop' /v TileWallPaper /d 0 /f >/dev/null 2>&1
   fi
@@ -29,11 +32,9 @@ fi
 
 # No display: a private Xvfb screen. -displayfd reports the display number once it accepts
 # clients, so nothing has to guess when it is ready.
-work=$(mktemp -d)
+work=$(mktemp -d "$build/run.XXXXXX")
 xvfb_pid=""
-kol_pid=""
 cleanup() {
-  [ -n "$kol_pid" ] && kill "$kol_pid" 2>/dev/null || true
   winerun --stop || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
@@ -51,26 +52,4 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 prepare_prefix
 
-winerun "$exe" </dev/null >"$work/kol.log" 2>&1 &
-kol_pid=$!
-
-# The main window is up when the black screen shows something (the first start of a fresh
-# prefix takes a while longer). The real ImageMagick, not a stand-in earlier on the PATH.
-shot="$build/kol-screenshot.png"
-up=0
-for _ in $(seq 1 600); do
-  if /usr/bin/import -window root "$work/probe.png" >/dev/null 2>&1; then
-    mean=$(/usr/bin/identify -format '%[fx:mean]' "$work/probe.png" 2>/dev/null || echo 0)
-    if awk -v m="$mean" 'BEGIN { exit !(m > 0.01) }'; then up=1; break; fi
-  fi
-  kill -0 "$kol_pid" 2>/dev/null || break
-  sleep 0.2
-done
-if [ $up -ne 1 ]; then
-  echo "kol.exe showed no main window; its output:" >&2
-  cat "$work/kol.log" >&2
-  exit 1
-fi
-sleep 1  # let the window finish painting
-/usr/bin/import -window root "$shot"
-echo "kol.exe started on $DISPLAY; screenshot of its main window saved to $shot"
+bash "$here/scripts/showwindow.sh" "$build" Pavora "$build/kol-screenshot.png" "$exe"

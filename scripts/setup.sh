@@ -17,6 +17,9 @@ command -v python3 >/dev/null || need+=(python3)
 command -v flock >/dev/null || need+=(util-linux)
 [ -d /usr/src/googletest ] || need+=(googletest)
 [ -x /usr/bin/convert ] || need+=(imagemagick)
+command -v pgrep >/dev/null || need+=(procps)
+# Wine's own fonts: without Marlett the title-bar buttons draw as the letters "0 1 r".
+[ -f /usr/share/wine/fonts/marlett.ttf ] || need+=(fonts-wine)
 command -v dpkg-source >/dev/null || need+=(dpkg-dev)
 wine_ok=1
 dpkg -s wine32:i386 >/dev/null 2>&1 || wine_ok=0

@@ -38,6 +38,32 @@ long long SzddLength(HANDLE h) {
          static_cast<long long>(head[12]) << 16 | static_cast<long long>(head[13]) << 24;
 }
 
+// Copies the open source to the open destination, closing both.
+bool CopyOpenFiles(FileHandle& src, FileHandle& dst) {
+  long long expected = SzddLength(src.h);
+  if (expected == -2) return false;
+  HFILE plain = static_cast<HFILE>(reinterpret_cast<INT_PTR>(src.h));
+  INT lz = LZInit(plain);
+  if (lz < 0) return false;  // not an expansion the library can start
+  LONG copied = LZCopy(lz, static_cast<HFILE>(reinterpret_cast<INT_PTR>(dst.h)));
+  if (lz != plain) {
+    LZClose(lz);  // closes the source handle with the expansion state
+    src.release();
+  }
+  // A write the system held back can still fail when the file is closed.
+  if (!CloseHandle(dst.release())) RaiseInOutError(GetLastError());
+  if (copied < 0) return false;
+  // The expansion stops quietly at the end of a truncated file: its length tells.
+  return expected < 0 || copied == expected;
+}
+
+HANDLE OpenSource(const std::string& source) {
+  HANDLE h = CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
+  if (h == INVALID_HANDLE_VALUE) RaiseInOutError(GetLastError());
+  return h;
+}
+
 }  // namespace
 
 std::string CollapseDoubleBackslash(const std::string& S) {
@@ -54,27 +80,22 @@ std::string CollapseDoubleBackslash(const std::string& S) {
 }
 
 bool LZCopyFile(const std::string& Source, const std::string& Dest) {
-  FileHandle src(CreateFileA(Source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (src.h == INVALID_HANDLE_VALUE) RaiseInOutError(GetLastError());
+  FileHandle src(OpenSource(Source));
   FileHandle dst(CreateFileA(Dest.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (dst.h == INVALID_HANDLE_VALUE) RaiseInOutError(GetLastError());
+  return CopyOpenFiles(src, dst);
+}
 
-  long long expected = SzddLength(src.h);
-  if (expected == -2) return false;
-  HFILE plain = static_cast<HFILE>(reinterpret_cast<INT_PTR>(src.h));
-  INT lz = LZInit(plain);
-  if (lz < 0) return false;  // not an expansion the library can start
-  LONG copied = LZCopy(lz, static_cast<HFILE>(reinterpret_cast<INT_PTR>(dst.h)));
-  if (lz != plain) {
-    LZClose(lz);  // closes the source handle with the expansion state
-    src.release();
+bool LZCopyToNewFile(const std::string& Source, const std::string& Dest, bool& Created) {
+  FileHandle src(OpenSource(Source));
+  FileHandle dst(CreateFileA(Dest.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  Created = dst.h != INVALID_HANDLE_VALUE;
+  if (!Created) {
+    DWORD error = GetLastError();
+    if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return false;
+    RaiseInOutError(error);
   }
-  // A write the system held back can still fail when the file is closed.
-  if (!CloseHandle(dst.release())) RaiseInOutError(GetLastError());
-  if (copied < 0) return false;
-  // The expansion stops quietly at the end of a truncated file: its length tells.
-  return expected < 0 || copied == expected;
+  return CopyOpenFiles(src, dst);
 }
 
 int CountBackslashes(const std::string& S) {

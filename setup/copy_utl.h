@@ -15,6 +15,9 @@ std::string CollapseDoubleBackslash(const std::string& S);
 // reading only. False when the expansion fails or gives another length than the header says.
 // A file that cannot be opened or created raises the run-time's I/O error.
 bool LZCopyFile(const std::string& Source, const std::string& Dest);
+// The same for a Dest that does not exist yet: Created tells whether it was made; when it
+// existed, nothing is copied or changed (and the result is false).
+bool LZCopyToNewFile(const std::string& Source, const std::string& Dest, bool& Created);
 int CountBackslashes(const std::string& S);
 // 1-based position of the N-th occurrence of Ch (one character) in S; -1 when there are fewer.
 int NthCharPos(const std::string& S, const std::string& Ch, int N);

@@ -24,18 +24,15 @@ TDateTime DosDateTimeToDateTime(unsigned short DosDate, unsigned short DosTime) 
 void TFileDateInfo::ReadDates(const std::string& Name) {
   if (Name == FileName) return;
   LastAccessed = Modified = Created = NullDate;
-  // Attribute access only: the dates are readable even of a file another program has open.
-  HANDLE h = CreateFileA(Name.c_str(), 0, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return;
-  struct Closer {
-    HANDLE h;
-    ~Closer() { CloseHandle(h); }
-  } closer{h};
-  FILETIME created, accessed, written;
-  if (!GetFileTime(h, &created, &accessed, &written)) return;
-  LastAccessed = ReadOneDate(accessed);
-  Modified = ReadOneDate(written);
-  Created = ReadOneDate(created);
+  // From the directory entry, without opening the file: readable even of a file another
+  // program holds open without sharing. A folder has no file dates.
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(Name.c_str(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    return;
+  LastAccessed = ReadOneDate(data.ftLastAccessTime);
+  Modified = ReadOneDate(data.ftLastWriteTime);
+  Created = ReadOneDate(data.ftCreationTime);
   FileName = Name;
 }
 

@@ -8,6 +8,7 @@
 #include "path_tokens.h"
 #include "reg_utl.h"
 #include "rtlconsts.h"
+#include "setup_checks.h"
 #include "setup_msgs.h"
 #include "stringlist.h"
 #include "sys_folders.h"
@@ -52,6 +53,9 @@ void TInstallation::Status(const char* text) {
 }
 
 void TInstallation::Install() {
+  // The user's choices may differ from the description's: nothing is made before every folder,
+  // file, shortcut and key they lead to is known to stay where it belongs.
+  CheckDescription(*SetupInfo, *this);
   LogFileName = CollapseDoubleBackslash(InstallDir() + SetupMsg::LogName);
   struct TempCleanup {
     TInstallation* self;
@@ -79,7 +83,7 @@ void TInstallation::CreateDirectories() {
     size_t marker = from == std::string::npos ? std::string::npos : x.find("\\\\", from);
     std::string base = marker == std::string::npos ? x : x.substr(0, marker);
     std::string path = CollapseDoubleBackslash(x);
-    if (!CreatePath(base, path)) throw EInstallError(SetupMsg::CreatePathFailed + path);
+    if (!CreatePath(base, path)) throw EInstallError(Format(SetupMsg::CreatePathFailed, path.c_str()));
   }
 }
 
@@ -106,18 +110,18 @@ bool TInstallation::CreateDirAndLog(const std::string& Folder, bool Log) {
 void TInstallation::CreateTempDir() {
   std::string temp = GetTempDir();
   CreateDirectoryA(temp.c_str(), nullptr);
-  if (!DirectoryExists(temp)) throw EInstallError(SetupMsg::CreateTempFailed + temp);
+  if (!DirectoryExists(temp)) throw EInstallError(Format(SetupMsg::CreateTempFailed, temp.c_str()));
   // A folder of this run's own, so that no other program's file of the same name is touched.
   RemoveTempDir();
   for (unsigned n = 0; n < 1000; ++n) {
-    std::string dir = temp + "\\" + Format("Setup%lX.%u", GetCurrentProcessId(), n);
+    std::string dir = temp + "\\" + Format(SetupMsg::RunTempFolder, GetCurrentProcessId(), n);
     if (CreateDirectoryA(dir.c_str(), nullptr)) {
       RunTempDir_ = dir;
       return;
     }
     if (GetLastError() != ERROR_ALREADY_EXISTS) break;
   }
-  throw EInstallError(SetupMsg::CreateTempFailed + temp);
+  throw EInstallError(Format(SetupMsg::CreateTempFailed, temp.c_str()));
 }
 
 void TInstallation::RemoveTempDir() {
@@ -151,24 +155,31 @@ void TInstallation::CopyFiles() {
     DestPath = RunTempDir_ + "\\" + item.DestName;
     NormalizePaths();
     OnFileCopy(ExtractFileName(DestPath));
-    if (!CopyOneFile(false) || !FileExists(DestPath)) throw EInstallError(SetupMsg::UncompressFailed + DestPath);
+    if (!CopyOneFile(false)) throw EInstallError(Format(SetupMsg::UncompressFailed, DestPath.c_str()));
     SourcePath = DestPath;
     DestPath = ExpandTokens(item.DestDir + "\\" + item.DestName, this);
     NormalizePaths();
-    if (ShouldOverwrite()) {
-      if (!CopyOneFile(true) || !FileExists(DestPath)) throw EInstallError(SetupMsg::CopyFailed + DestPath);
+    // A destination that does not exist is copied without a question: it is made at once, so
+    // that its folder is looked up once (Wine reads the whole folder to find a name missing).
+    bool created = false;
+    if (OverwriteAnswer == oaYes) {
+      bool copied = LZCopyToNewFile(SourcePath, DestPath, created);
+      if (created && !Copied(copied, true)) throw EInstallError(Format(SetupMsg::CopyFailed, DestPath.c_str()));
+    }
+    if (!created && ShouldOverwrite()) {
+      if (!CopyOneFile(true)) throw EInstallError(Format(SetupMsg::CopyFailed, DestPath.c_str()));
     }
     if (OverwriteAnswer == oaNo) OverwriteAnswer = oaYes;
     DeleteFileA(SourcePath.c_str());
   }
 }
 
-bool TInstallation::CopyOneFile(bool Log) {
-  bool copied = LZCopyFile(SourcePath, DestPath);
-  if (Log && FileExists(DestPath) &&
-      UpperCase(ExtractFileName(DestPath)) != UpperCase(SetupMsg::Uninstaller))
-    LogFile(DestPath);
-  return copied;
+bool TInstallation::CopyOneFile(bool Log) { return Copied(LZCopyFile(SourcePath, DestPath), Log); }
+
+bool TInstallation::Copied(bool copied, bool Log) {
+  bool exists = FileExists(DestPath);
+  if (Log && exists && UpperCase(ExtractFileName(DestPath)) != UpperCase(SetupMsg::Uninstaller)) LogFile(DestPath);
+  return copied && exists;
 }
 
 bool TInstallation::ShouldOverwrite() {
@@ -187,7 +198,7 @@ void TInstallation::AskOverwrite() {
 void TInstallation::CreateShortcuts() {
   RequireFirst(Icons);
   for (const TIconItem& icon : Icons) {
-    SourcePath = ChangeFileExt(ExpandTokens(icon.Folder + "\\" + icon.Name, this), ".LNK");
+    SourcePath = ChangeFileExt(ExpandTokens(icon.Folder + "\\" + icon.Name, this), SetupMsg::LinkExtension);
     DestPath = ExpandTokens(icon.Target, this);
     NormalizePaths();
     CreateShortcut(SourcePath, icon.Name, DestPath, icon.Arguments, "");
@@ -208,13 +219,13 @@ void TInstallation::WriteAppKeys() {
   std::string d = Files.at(0).DestName;
   std::string p = InstallDir();
   std::string a = SetupMsg::AppPathsKey;
-  WriteRegistryString(hklm, a + d + "\\.", p + d);
-  WriteRegistryString(hklm, a + d + "\\Path", p);
+  WriteRegistryString(hklm, a + d + "\\" + SetupMsg::DefaultValue, p + d);
+  WriteRegistryString(hklm, a + d + "\\" + SetupMsg::ValuePath, p);
   LogRegistry(hklm + "," + a + d);
   std::string u = SetupMsg::UninstallKey + SetupInfo->Title;
-  WriteRegistryString(hklm, u + "\\" + "DisplayName", SetupInfo->Title);
-  WriteRegistryString(hklm, u + "\\" + "UninstallString",
-                      std::string(SetupMsg::Uninstaller) + " \"" + p + SetupMsg::LogName + "\"");
+  WriteRegistryString(hklm, u + "\\" + SetupMsg::ValueDisplayName, SetupInfo->Title);
+  WriteRegistryString(hklm, u + "\\" + SetupMsg::ValueUninstallString,
+                      Format(SetupMsg::UninstallCommand, (p + SetupMsg::LogName).c_str()));
   LogRegistry(hklm + "," + u);
 }
 
@@ -230,13 +241,18 @@ void TInstallation::SaveUninstallLog() {
   lines.Add(SetupMsg::LogDirectories);
   for (const auto& s : DirectoryLog) lines.Add(s);
   lines.SaveToFile(LogFileName);
-  if (!FileExists(LogFileName)) throw EInstallError(SetupMsg::LogMissing + LogFileName);
+  if (!FileExists(LogFileName)) throw EInstallError(Format(SetupMsg::LogMissing, LogFileName.c_str()));
 }
 
 TDateTime GetFileDate(const std::string& FileName) {
-  TFileInfo info(nullptr);
-  info.SetFileName(FileName);
-  return info.DateInfo->Modified;
+  // The dates alone, as a TFileInfo reads them: its version strings, and the program's own file
+  // it starts with, are of no use here and cost more than the copy of a small file.
+  TFileDateInfo dates;
+  try {
+    dates.ReadDates(FileName);
+  } catch (const Exception&) {
+  }
+  return dates.Modified;
 }
 
 std::string AbbreviatePath(const std::string& S) {
@@ -270,5 +286,5 @@ void CreateShortcut(const std::string& LinkFile, const std::string& Description,
   std::wstring wide(n > 0 ? n : 1, L'\0');
   if (n > 0) MultiByteToWideChar(CP_ACP, 0, LinkFile.c_str(), -1, wide.data(), n);
   if (n <= 0 || FAILED(file->Save(wide.c_str(), TRUE)) || !FileExists(LinkFile))
-    throw EInstallError(SetupMsg::ShortcutSaveFailed + LinkFile);
+    throw EInstallError(Format(SetupMsg::ShortcutSaveFailed, LinkFile.c_str()));
 }

@@ -84,10 +84,12 @@ protected:
 
 private:
   void Status(const char* text);
+  // After a copy to DestPath: whether it succeeded and left the file, logged when Log is set.
+  bool Copied(bool copied, bool Log);
   std::string RunTempDir_;
 };
 
-// The file's modification date as a TFileInfo reads it.
+// The file's modification date as a TFileInfo reads it (NullDate for a folder or no file).
 TDateTime GetFileDate(const std::string& FileName);
 // S shortened for display when it holds more than three "\": its start up to the 2nd "\",
 // "...", and its end from the next-to-last "\".

@@ -82,13 +82,17 @@ std::string TMiscToken::Expand(const std::string& S) {
   return Index == AppTokenNone ? Text : ReplaceToken();
 }
 
-std::string ExpandTokens(const std::string& Text, TInstallOption* Installation) {
+std::string ReplaceTokens(const std::string& Text, TInstallOption* Installation) {
   TSystemToken system;
   TMiscSysToken machine;
   TMiscToken application(Installation);
   std::string s = system.Expand(Text);
   s = machine.Expand(s);
-  s = application.Expand(s);
+  return application.Expand(s);
+}
+
+std::string ExpandTokens(const std::string& Text, TInstallOption* Installation) {
+  std::string s = ReplaceTokens(Text, Installation);
   if (!s.empty() && s.back() == '\\') s.pop_back();
   return s;
 }

@@ -53,3 +53,7 @@ public:
 // Text with at most one token of each class replaced (system, machine, application, in this
 // order), then one trailing "\" removed.
 std::string ExpandTokens(const std::string& Text, TInstallOption* Installation);
+// The replacements of ExpandTokens without the removal of a trailing "\". No token holds a "\",
+// so for a Name without "%" (and not ending in "\") ExpandTokens(Text + "\" + Name) equals
+// ReplaceTokens(Text) + "\" + Name: the folder part of many paths is expanded once.
+std::string ReplaceTokens(const std::string& Text, TInstallOption* Installation);

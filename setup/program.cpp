@@ -15,7 +15,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   }
   int result = 0;
   try {
-    TSetupInformation info(GetApplicationDir() + "Setup.INI");
+    TSetupInformation info(GetApplicationDir() + SetupMsg::DescriptionName);
   } catch (const std::exception& e) {
     ErrorMessage(e.what());
     result = 1;

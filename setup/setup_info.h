@@ -2,6 +2,8 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 #include "object.h"
@@ -31,6 +33,8 @@ struct TRegistryItem {
   std::string Value;  // taken as written
 };
 
+class TIniText;
+
 class EInvalidIni : public Exception {
 public:
   using Exception::Exception;
@@ -40,9 +44,8 @@ public:
 // the next "," (or all that is left) and leaves the trimmed remainder. Once the last field was
 // taken Rest is empty-handed and the call answers false.
 bool NextField(std::optional<std::string>& Rest, std::string& Field);
-
-// True for a plain file name in its folder: not empty, no "\", "/" or ":", not "." or "..".
-bool IsPlainFileName(const std::string& name);
+// The same over a view of the value, which it leaves in place.
+bool NextField(std::optional<std::string_view>& Rest, std::string_view& Field);
 
 class TSetupInformation : public TObject {
 public:
@@ -66,7 +69,18 @@ public:
   std::vector<TIconItem> Icons;
 
 private:
-  using TLines = std::vector<std::pair<std::string, std::string>>;  // key, value
+  // The lines of a list section: key and value, one per distinct key with a value, in the order
+  // of the keys' first lines; looked up by key. Views into the text while it is read.
+  struct TLines {
+    int N = 0;
+    // Keys in ASCII only: the reader's own index answers, since the string list's comparison
+    // and the profile reader's agree on them.
+    const class TIniSection* Plain = nullptr;
+    std::vector<std::pair<std::string_view, std::string_view>> Counted;  // its lines that count, in order
+    std::vector<std::pair<std::string_view, std::string_view>> Items;  // otherwise
+    std::unordered_map<std::string, size_t> Index;  // key in the locale's small letters -> item
+    int Count() const { return N; }
+  };
 
   void ReadGeneral();
   void ReadFiles();
@@ -74,9 +88,8 @@ private:
   void ReadDirectories();
   void ReadRegistry();
   void ReadSection(const std::string& Section, TLines& Lines) const;
-  std::string ReadString(const std::string& Section, const std::string& Key,
-                         const std::string& Default) const;
-  static std::string Entry(const TLines& Lines, int i);  // value of key i, or empty
+  static std::string_view Entry(const TLines& Lines, int i);  // value of key i, or empty
 
-  std::string IniFile;  // the description's path while it is read
+  std::string IniFile;             // the description's path while it is read
+  const TIniText* Text = nullptr;  // its text, read once, while it is read
 };

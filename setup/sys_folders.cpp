@@ -2,7 +2,9 @@
 #include <windows.h>
 #include <shlobj.h>
 #include <vector>
+#include "appexec.h"
 #include "fd_com.h"
+#include "reg_utl.h"
 #include "registry.h"
 #include "setup_msgs.h"
 
@@ -19,16 +21,27 @@ const char* const MachineFolderPaths[MachineTokenCount] = {
 
 std::string SpecialFolderPath(uint8_t Index) {
   if (Index >= SystemTokenCount || CsidlTable[Index] < 0) return std::string();
-  LPITEMIDLIST list = nullptr;
-  char buf[262] = {};
-  if (SUCCEEDED(SHGetSpecialFolderLocation(nullptr, CsidlTable[Index], &list)) && list) {
-    if (!SHGetPathFromIDListA(list, buf)) buf[0] = '\0';
-    CoTaskMemFree(list);
+  // The shell's own objects have no file-system path (Wine names the printers and network
+  // folders "::{guid}" through their item lists, and gives the system folder for the printers
+  // by path): they are not asked for.
+  switch (CsidlTable[Index]) {
+    case CSIDL_CONTROLS:
+    case CSIDL_PRINTERS:
+    case CSIDL_BITBUCKET:
+    case CSIDL_DRIVES:
+    case CSIDL_NETWORK:
+      return std::string();
   }
-  return buf;
+  // By path rather than through the folder's item list, which gives the same folders at a
+  // tenth of the time (a shell parse of the path): a token is expanded once per file.
+  char buf[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathA(nullptr, CsidlTable[Index], nullptr, SHGFP_TYPE_CURRENT, buf))) return std::string();
+  // A folder reported with a trailing "\" (Wine's documents folder, through its item list)
+  // would put a creation marker into "%PERSONAL\Demo".
+  return StripTrailingBackslash(buf);
 }
 
-std::string GetTempDir() { return GetWindowsDir() + "temp"; }
+std::string GetTempDir() { return GetWindowsDir() + SetupMsg::TempFolderName; }
 
 std::string ReadMachineFolder(uint8_t Index) {
   if (Index >= MachineTokenNone) return SetupMsg::MachineFolderError;
@@ -52,16 +65,30 @@ long double DriveFreeSpace(const std::string& Root) {
   return static_cast<long double>(free.QuadPart);
 }
 
-std::string ProgramCommandLine(const std::string& CommandLine) {
-  if (CommandLine.empty() || CommandLine[0] == '"') return CommandLine;
-  // The longest leading part ending before a blank (or at the end) that is an existing file.
+std::string ProgramCommandLine(const std::string& CommandLine, std::string* Program) {
+  if (Program) Program->clear();
+  if (CommandLine.empty()) return CommandLine;
+  if (CommandLine[0] == '"') {
+    size_t close = CommandLine.find('"', 1);
+    std::string name = CommandLine.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+    if (Program) *Program = FindProgram(name);
+    return CommandLine;
+  }
+  // The longest leading part ending before a blank (or at the end) that names a program. The
+  // system tries the shortest first, adding ".exe", so a missing "C:\Program Files\x.exe" would
+  // start C:\Program.exe: a part with a folder counts only as written, ".exe" is added only to
+  // the whole command, and only a name without a folder is looked for in the system's folders.
   size_t end = CommandLine.size();
   for (;;) {
-    std::string program = CommandLine.substr(0, end);
-    if (program.find(' ') != std::string::npos) {
-      DWORD attr = GetFileAttributesA(program.c_str());
-      if (attr != INVALID_FILE_ATTRIBUTES && !(attr & FILE_ATTRIBUTE_DIRECTORY))
-        return "\"" + program + "\"" + CommandLine.substr(end);
+    std::string name = CommandLine.substr(0, end);
+    std::string found;
+    if (name.find_first_of("\\/:") == std::string::npos) found = FindProgram(name);
+    else if (FileExists(name)) found = name;
+    else if (end == CommandLine.size() && ExtractFileExt(name).empty()) found = FindProgram(name);
+    if (!found.empty()) {
+      if (Program) *Program = found;
+      if (name.find(' ') == std::string::npos) return CommandLine;
+      return "\"" + name + "\"" + CommandLine.substr(end);
     }
     if (end == 0) break;
     size_t blank = CommandLine.rfind(' ', end - 1);
@@ -72,7 +99,10 @@ std::string ProgramCommandLine(const std::string& CommandLine) {
 }
 
 void RunProgram(const std::string& CommandLine, uint16_t ShowCommand) {
-  std::string command = ProgramCommandLine(CommandLine);
+  std::string program;
+  std::string command = ProgramCommandLine(CommandLine, &program);
+  // Never left to the system's own search, which takes the first part that exists.
+  if (program.empty()) throw Exception(SystemMessage(ERROR_FILE_NOT_FOUND));
   std::vector<char> buf(command.begin(), command.end());  // writable and as long as the command
   buf.push_back('\0');
   STARTUPINFOA si = {};
@@ -80,9 +110,9 @@ void RunProgram(const std::string& CommandLine, uint16_t ShowCommand) {
   si.dwFlags = STARTF_USESHOWWINDOW;
   si.wShowWindow = ShowCommand;
   PROCESS_INFORMATION pi = {};
-  if (CreateProcessA(nullptr, buf.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE | NORMAL_PRIORITY_CLASS,
-                     nullptr, nullptr, &si, &pi)) {
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-  }
+  if (!CreateProcessA(program.c_str(), buf.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE | NORMAL_PRIORITY_CLASS,
+                      nullptr, nullptr, &si, &pi))
+    throw Exception(SystemMessage(GetLastError()));
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
 }

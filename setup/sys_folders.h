@@ -16,7 +16,8 @@ inline constexpr uint8_t MachineTokenNone = 2;
 extern const char* const MachineTokenNames[MachineTokenCount];
 extern const char* const MachineFolderPaths[MachineTokenCount];
 
-// File-system path of the shell folder CsidlTable[Index]; empty when it has none.
+// File-system path of the shell folder CsidlTable[Index], without a trailing "\"; empty when it
+// has none (the control panel, printers, recycle bin, drives and network folders).
 std::string SpecialFolderPath(uint8_t Index);
 // The setup program's temporary folder: the Windows directory followed by "temp".
 std::string GetTempDir();
@@ -25,7 +26,11 @@ std::string ReadMachineFolder(uint8_t Index);
 // Free bytes on the drive with the root Root (such as C:\); -1 when the system cannot tell.
 long double DriveFreeSpace(const std::string& Root);
 // Starts CommandLine as a new process with the show command ShowCommand and returns at once.
+// A program that cannot be found or started raises Exception with the system's message.
 void RunProgram(const std::string& CommandLine, uint16_t ShowCommand);
 // The command line RunProgram hands to the system: an unquoted program path with blanks that
-// names an existing file is quoted, so the system cannot take a shorter path for the program.
-std::string ProgramCommandLine(const std::string& CommandLine);
+// names an existing program is quoted, so the started program reads its own name whole.
+// Program receives the program's file (empty when there is none): the quoted name, or the
+// longest leading part of an unquoted command that names a file (a part with a folder as
+// written, or with ".exe" when it is the whole command; a name alone as the system looks for it).
+std::string ProgramCommandLine(const std::string& CommandLine, std::string* Program = nullptr);

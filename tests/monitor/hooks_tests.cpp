@@ -4,7 +4,6 @@
 #include <vector>
 #include "monitor_test_util.h"
 #include "peeko.h"
-#include "peekomsgs.h"
 
 namespace {
 // The memory manager beneath the hooks: the process heap, with every request counted, new
@@ -18,11 +17,13 @@ struct TFakeManager {
   // Fixed storage: the fake must not allocate itself.
   static inline void* Freed[256];
   static inline int FreedCount = 0;
+  // Frees of p since the heap last handed p out (an error's own texts may get the same address).
   static int TimesFreed(void* p) { return static_cast<int>(std::count(Freed, Freed + std::min(FreedCount, 256), p)); }
   static void* Get(size_t size) {
     ++Gets;
     LastSize = size;
     void* p = HeapAlloc(GetProcessHeap(), 0, size ? size : 1);
+    std::replace(Freed, Freed + std::min(FreedCount, 256), p, static_cast<void*>(nullptr));
     if (p) std::memset(p, 0xAB, size);
     if (size == 14 || size == 10) LastGot = p;
     return p;
@@ -103,7 +104,7 @@ protected:
   }
   static std::string Place(int32_t offset) {
     const TMapObj* o = LineOfOffset(offset);
-    return o ? o->UnitName + ":" + std::to_string(o->Line) : "-";
+    return o ? std::string(o->UnitName) + ":" + std::to_string(o->Line) : "-";
   }
   static std::string Here(int line) { return "hooks_tests:" + std::to_string(line); }
   TMemoryManager real;
@@ -260,7 +261,7 @@ TEST_F(Hooks, FailedGrowthGivesTheBlockBack) {
     GetMem(10);
     FAIL() << "no error";
   } catch (const EPeekoPointerError& e) {
-    EXPECT_EQ(e.Message, PeekoText::OutOfSpace);
+    EXPECT_EQ(e.Message, "Peeko has run out of space to store memory allocationinformation -- switching off memory peekoing.");
   }
   EXPECT_EQ(TFakeManager::TimesFreed(TFakeManager::LastGot), 1);
   EXPECT_FALSE(Peeko::Recording);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include "monitor_test_util.h"
 #include "peeko.h"
-#include "peekomsgs.h"
 
 namespace {
 const uint32_t MarkerOffset = 0x100;
@@ -17,9 +16,10 @@ struct TSection {
   std::vector<std::string> EntryLines;
 };
 
-std::string MapText(const std::vector<TSection>& sections, bool segment = true, bool marker = true) {
+std::string MapText(const std::vector<TSection>& sections, bool segment = true, bool marker = true,
+                    const std::string& codeLength = "00010000") {
   std::string t = "\r\n Start         Length     Name                   Class\r\n";
-  if (segment) t += " 0001:00000000 00010000H .text                   CODE\r\n";
+  if (segment) t += " 0001:00000000 " + codeLength + "H .text                   CODE\r\n";
   t += "\r\n  Address         Publics by Value\r\n\r\n 0001:00000010       Other\r\n";
   if (marker) t += " 0001:00000100       TextStart\r\n";
   t += " 0001:00000200       Later\r\n\r\n";
@@ -66,7 +66,7 @@ protected:
   }
   static std::string Place(int32_t offset) {
     const TMapObj* o = LineOfOffset(offset);
-    return o ? o->UnitName + ":" + std::to_string(o->Line) : "-";
+    return o ? std::string(o->UnitName) + ":" + std::to_string(o->Line) : "-";
   }
   std::string dir;
 };
@@ -121,7 +121,7 @@ TEST_F(MapFile, NonNumericLineEndsTheEntryLine) {
 
 TEST_F(MapFile, MainUnitSkippedUnlessIncluded) {
   std::string text = MapText({Unit("PROG", {{1, 0x400}, {2, 0x410}})});
-  EXPECT_EQ(Load(text), PeekoText::MapCorrupt);
+  EXPECT_EQ(Load(text), "Map File corrupt");
   EXPECT_EQ(Peeko::UnitMap->size(), 1u);
   Peeko::IncludeProject = true;
   EXPECT_EQ(Load(text), "");
@@ -139,18 +139,44 @@ struct BadMap {
 TEST_F(MapFile, MalformedMapsEndWithTheirMessage) {
   TSection good = Unit("alpha", {{1, 0x400}, {2, 0x410}});
   std::vector<BadMap> cases = {
-      {"no line numbers", MapText({}), PeekoText::MapCorrupt},
-      {"no marker", MapText({good}, true, false), PeekoText::MapCorrupt},
-      {"no code segment", MapText({good}, false, true), PeekoText::MapCorrupt},
-      {"entry at offset 0", MapText({Unit("alpha", {{1, 0x0}, {2, 0x410}})}), PeekoText::MapCorrupt},
-      {"empty sections only", MapText({TSection{"alpha", {}}}), PeekoText::MapCorrupt},
-      {"empty file", "", PeekoText::MapCorrupt},
+      {"no line numbers", MapText({}), "Map File corrupt"},
+      {"no marker", MapText({good}, true, false), "Map File corrupt"},
+      {"no code segment", MapText({good}, false, true), "Map File corrupt"},
+      {"entry at offset 0", MapText({Unit("alpha", {{1, 0x0}, {2, 0x410}})}), "Map File corrupt"},
+      {"empty sections only", MapText({TSection{"alpha", {}}}), "Map File corrupt"},
+      {"empty file", "", "Map File corrupt"},
   };
   for (const BadMap& c : cases) EXPECT_EQ(Load(c.text), c.message) << c.name;
   // A file that cannot be read fails at the last line read: none.
   Clear();
   Peeko::MapFileName = dir + "\\missing.map";
   EXPECT_EQ(ReadMapFile(), "Map File corrupt at line \"\"");
+}
+
+// The code's end must lie inside this program's image: the length that reaches its last byte
+// loads, one more does not; 0 and a length that is not hexadecimal are damaged maps too.
+TEST_F(MapFile, DamagedCodeLengthIsACorruptMap) {
+  auto* base = reinterpret_cast<const BYTE*>(GetModuleHandleA(nullptr));
+  auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+  uint32_t codeBase = reinterpret_cast<uint32_t>(&TextStart) - MarkerOffset;
+  uint32_t toImageEnd = reinterpret_cast<uint32_t>(base) + nt->OptionalHeader.SizeOfImage - codeBase;
+  TSection good = Unit("alpha", {{1, 0x400}, {2, 0x410}});
+  struct {
+    std::string length;
+    std::string message;
+  } cases[] = {
+      {Format("%08X", toImageEnd), ""},
+      {Format("%08X", toImageEnd + 1), "Map File corrupt"},
+      {"FFFFFFFF", "Map File corrupt"},
+      {"00000000", "Map File corrupt"},
+      {"0001000G", "Map File corrupt"},
+      {"-0001000", "Map File corrupt"},
+      {"        ", "Map File corrupt"},
+  };
+  for (auto& c : cases) {
+    EXPECT_EQ(Load(MapText({good}, true, true, c.length)), c.message) << c.length;
+    if (c.message.empty()) EXPECT_EQ(Peeko::HighAddress, codeBase + toImageEnd);
+  }
 }
 
 TEST_F(MapFile, LocatingBesideTheProgram) {
@@ -161,7 +187,7 @@ TEST_F(MapFile, LocatingBesideTheProgram) {
   std::string map = folder + "HOOK.map", dll = folder + "HOOK.dll";
   DeleteFileA(map.c_str());
   Peeko::MapFileName = "C:\\LIBS\\HOOK.DLL";
-  EXPECT_EQ(FindMapFile(), PeekoText::MapNotDetailed);
+  EXPECT_EQ(FindMapFile(), "Map File must be DETAILED");
   EXPECT_FALSE(Peeko::MapReady);
   EXPECT_EQ(Peeko::MapFileName, map);
   EXPECT_EQ(Peeko::ModuleFileName, dll);
@@ -176,7 +202,7 @@ TEST_F(MapFile, LocatingBesideTheProgram) {
 
   SetFileTimeLike(map, dll, -36000000000LL);  // one hour older
   Peeko::MapFileName = "C:\\LIBS\\HOOK.DLL";
-  EXPECT_EQ(FindMapFile(), PeekoText::MapOutOfDate);
+  EXPECT_EQ(FindMapFile(), "Map File out of date: re-build");
   DeleteFileA(map.c_str());
   DeleteFileA(dll.c_str());
   Peeko::MapFileName.clear();

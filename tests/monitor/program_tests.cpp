@@ -123,6 +123,18 @@ TEST_F(Program, LeaksReportedByUnitLineCallerAndContents) {
   EXPECT_EQ(Boxes(), "");
 }
 
+TEST_F(Program, BlockAskedForByInlinedLibraryCodeNamesTheCallingLine) {
+  Prepare("inlined");
+  ASSERT_EQ(Run("PEEKOALIVE PEEKONOMONSHOW leaks"), 0u);
+  std::vector<std::string> r = Report();
+  // The string's buffer: its first 20 bytes, whatever room the library gave it.
+  std::string hex;
+  for (char c : std::string("grown through the li")) hex += Format("%02X ", static_cast<unsigned char>(c));
+  std::regex buffer(Format("leakmemory %8d +[0-9]+    m: %s", Marker("leakmemory.cpp", "@leak-append"), hex.c_str()));
+  EXPECT_EQ(std::count_if(r.begin(), r.end(), [&](auto& l) { return std::regex_match(l, buffer); }), 1)
+      << ReadText(dir + "\\peekotarget.pko");
+}
+
 TEST_F(Program, GuardBytesBehindEachBlock) {
   Prepare("guards");
   ASSERT_EQ(Run("$CA PEEKONOMONSHOW leaks"), 0u);
@@ -148,7 +160,7 @@ TEST_F(Program, OverrunFoundOnFreeNamesItsPlaceAndEndsTheReport) {
   ASSERT_EQ(ReadMapFile(), "");
   const TMapObj* place = LineOfOffset(static_cast<int32_t>(address - 0x401000));
   ASSERT_NE(place, nullptr);
-  EXPECT_EQ(place->UnitName, "leakobjects");
+  EXPECT_STREQ(place->UnitName, "leakobjects");
   EXPECT_EQ(place->Line, Marker("leakobjects.cpp", "@overrun"));
   FreeLineMap();
   delete Peeko::UnitMap;
@@ -184,6 +196,14 @@ TEST_F(Program, DevEnvironmentRunningNeedsTheMap) {
   CloseHandle(builder);
 }
 
+// The program's own map with another code length on its segment line (columns 16 to 23).
+std::string WithCodeLength(const char* length) {
+  std::string map = ReadText(TargetMap);
+  size_t text = map.find(".text");
+  size_t line = map.rfind('\n', text) + 1;
+  return map.replace(line + 15, 8, length);
+}
+
 TEST_F(Program, BadMapsEndTheProgramAtItsStart) {
   struct {
     const char* name;
@@ -193,6 +213,9 @@ TEST_F(Program, BadMapsEndTheProgramAtItsStart) {
   } cases[] = {
       {"corrupt", "no map at all\r\n", 0, "Peeko Error|Map File corrupt\n"},
       {"stale", "", -36000000000LL, "Peeko Error|Map File out of date: re-build\n"},
+      {"no code length", WithCodeLength("00000000"), 0, "Peeko Error|Map File corrupt\n"},
+      {"code length not hexadecimal", WithCodeLength("0004X000"), 0, "Peeko Error|Map File corrupt\n"},
+      {"code beyond the program", WithCodeLength("7FFF0000"), 0, "Peeko Error|Map File corrupt\n"},
   };
   for (auto& c : cases) {
     Prepare(c.name, c.map.empty());

@@ -3,7 +3,6 @@
 #include <cstring>
 #include "monitor_test_util.h"
 #include "peeko.h"
-#include "peekomsgs.h"
 
 namespace {
 class TReportProbe : public TObject {
@@ -53,8 +52,8 @@ protected:
   }
   // The lines between the column heading and "Unit Map:".
   static std::vector<std::string> Blocks(const std::vector<std::string>& lines) {
-    auto from = std::find(lines.begin(), lines.end(), PeekoText::ColumnHeading);
-    auto to = std::find(lines.begin(), lines.end(), PeekoText::UnitMapHeading);
+    auto from = std::find(lines.begin(), lines.end(), "unitname     line       bytes      contents");
+    auto to = std::find(lines.begin(), lines.end(), "Unit Map:");
     return from == lines.end() || to == lines.end() ? std::vector<std::string>{} : std::vector<std::string>(from + 1, to);
   }
 };

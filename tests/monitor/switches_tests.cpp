@@ -58,6 +58,10 @@ TEST(Switches, ParameterCases) {
       {{"PEEKONUM=99999999"}, With([](auto& s) { s.Capacity = 67108863; })},
       {{"PEEKONUM=12AB"}, {}},
       {{"PEEKONUM=99999999999"}, {}},
+      {{"PEEKONUM=-2147483648"}, With([](auto& s) { s.Capacity = 1000; })},
+      {{"PEEKONUM=2147483647"}, With([](auto& s) { s.Capacity = 67108863; })},
+      {{"PEEKONUM=2147483648"}, {}},
+      {{"PEEKONUM=4294968296"}, {}},  // 2^32 + 1000: no wrapping round to 1000
       {{"PEEKONOFILESHOW", "PEEKONOMONSHOW"}, With([](auto& s) { s.ToFile = false; s.ToMonitor = false; })},
       {{"PEEKOPROJECT"}, With([](auto& s) { s.Project = true; })},
       {{"peekodll=C:\\libs\\hook.dll"}, With([](auto& s) { s.Dll = "C:\\LIBS\\HOOK.DLL"; })},
@@ -69,5 +73,45 @@ TEST(Switches, ParameterCases) {
     std::string shown;
     for (auto& p : c.params) shown += p + " ";
     EXPECT_EQ(Read(c.params), c.expected) << shown;
+  }
+}
+
+TEST(DecimalNumber, WholeNumbersOf32Bits) {
+  struct {
+    const char* text;
+    bool ok;
+    int32_t value;
+  } cases[] = {
+      {"0", true, 0},
+      {"7", true, 7},
+      {"+7", true, 7},
+      {"-0", true, 0},
+      {"   42", true, 42},
+      {"  -5", true, -5},
+      {"0002147483647", true, 2147483647},
+      {"2147483647", true, 2147483647},
+      {"-2147483647", true, -2147483647},
+      {"-2147483648", true, INT32_MIN},
+      {"2147483648", false, 0},
+      {"-2147483649", false, 0},
+      {"4294967295", false, 0},
+      {"4294967296", false, 0},
+      {"21474836470", false, 0},
+      {"99999999999999999999", false, 0},
+      {"", false, 0},
+      {"   ", false, 0},
+      {"-", false, 0},
+      {"+", false, 0},
+      {"- 5", false, 0},
+      {"12a", false, 0},
+      {"1 2", false, 0},
+      {"12 ", false, 0},
+      {"0x10", false, 0},
+      {"--1", false, 0},
+  };
+  for (auto& c : cases) {
+    int32_t value = 12345;
+    EXPECT_EQ(ReadDecimal(c.text, value), c.ok) << '"' << c.text << '"';
+    EXPECT_EQ(value, c.ok ? c.value : 12345) << '"' << c.text << '"';
   }
 }

@@ -2,7 +2,6 @@
 #include <map>
 #include <random>
 #include "peeko.h"
-#include "peekomsgs.h"
 
 namespace {
 // A fresh table for each test; the monitor's variables as the start leaves them.
@@ -168,6 +167,6 @@ TEST_F(AllocationTable, FailedGrowthSwitchesRecordingOff) {
     CheckMemoryError();
     FAIL() << "no error pending";
   } catch (const EPeekoPointerError& e) {
-    EXPECT_EQ(e.Message, PeekoText::OutOfSpace);
+    EXPECT_EQ(e.Message, "Peeko has run out of space to store memory allocationinformation -- switching off memory peekoing.");
   }
 }

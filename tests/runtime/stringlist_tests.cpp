@@ -87,28 +87,21 @@ TEST(StringList, SortedAndDuplicates) {
 
 class StringListFiles : public ::testing::Test {
 protected:
-  void SetUp() override {
-    dir = ScratchDir("stringlist");
-    file = dir + "list.dat";
-    DeleteFileA(file.c_str());
-  }
-  void TearDown() override {
-    DeleteFileA(file.c_str());
-    RemoveDirectoryA(dir.c_str());
-  }
-  std::string dir, file;
+  ScratchDir scratch{"stringlist"};
+  const std::string dir = scratch.Path();
+  const std::string file = dir + "list.dat";
 };
 
 TEST_F(StringListFiles, RoundTripByteForByte) {
   const std::string bytes = "C:\\a b\\x.bmp\r\n  two  \r\n\r\n\xE9t\xE9.wav\r\n";
-  WriteBytes(file, bytes);
+  WriteFileBytes(file, bytes);
   TStringList l;
   l.LoadFromFile(file);
   EXPECT_EQ(l.Count(), 4);
   l.SaveToFile(file);
-  EXPECT_EQ(ReadBytes(file), bytes);
+  EXPECT_EQ(ReadFileBytes(file), bytes);
   l.SaveToFileAtomic(file);
-  EXPECT_EQ(ReadBytes(file), bytes);
+  EXPECT_EQ(ReadFileBytes(file), bytes);
   EXPECT_EQ(CountFiles(dir), 1);
 }
 
@@ -121,7 +114,7 @@ TEST_F(StringListFiles, ReadFailuresRaiseAndKeepTheList) {
   } catch (const EFOpenError& e) {
     EXPECT_EQ(e.Message, "Cannot open file " + file);
   }
-  WriteBytes(file, "x\r\n");
+  WriteFileBytes(file, "x\r\n");
   HANDLE lock = CreateFileA(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(lock, INVALID_HANDLE_VALUE);
   EXPECT_THROW(l.LoadFromFile(file), EFOpenError);
@@ -144,7 +137,7 @@ TEST_F(StringListFiles, CreateFailuresNameTheFile) {
 }
 
 TEST_F(StringListFiles, FailedAtomicSaveLeavesTheOldFileWhole) {
-  WriteBytes(file, "old 1\r\nold 2\r\n");
+  WriteFileBytes(file, "old 1\r\nold 2\r\n");
   TStringList l;
   l.Add("new");
   HANDLE lock = CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -156,22 +149,22 @@ TEST_F(StringListFiles, FailedAtomicSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(e.Message, "Cannot create file " + file);
   }
   CloseHandle(lock);
-  EXPECT_EQ(ReadBytes(file), "old 1\r\nold 2\r\n");
+  EXPECT_EQ(ReadFileBytes(file), "old 1\r\nold 2\r\n");
   EXPECT_EQ(CountFiles(dir), 1);  // the file written beside it is gone
   l.SaveToFileAtomic(file);
-  EXPECT_EQ(ReadBytes(file), "new\r\n");
+  EXPECT_EQ(ReadFileBytes(file), "new\r\n");
 }
 
 TEST_F(StringListFiles, AtomicSaveRenamesANewFileOverTheOld) {
   // A second name of the old file still shows the old text: the new text went to a new file.
   const std::string link = dir + "link.dat";
-  WriteBytes(file, "old\r\n");
+  WriteFileBytes(file, "old\r\n");
   DeleteFileA(link.c_str());
   ASSERT_TRUE(CreateHardLinkA(link.c_str(), file.c_str(), nullptr));
   TStringList l;
   l.Add("new");
   l.SaveToFileAtomic(file);
-  EXPECT_EQ(ReadBytes(file), "new\r\n");
-  EXPECT_EQ(ReadBytes(link), "old\r\n");
+  EXPECT_EQ(ReadFileBytes(file), "new\r\n");
+  EXPECT_EQ(ReadFileBytes(link), "old\r\n");
   DeleteFileA(link.c_str());
 }

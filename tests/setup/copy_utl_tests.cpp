@@ -118,3 +118,39 @@ TEST(CopyUtlTest, OpenFailuresRaiseTheIoError) {
     }
   }
 }
+
+TEST(CopyUtlTest, CopyToANewFileLeavesAnExistingOneAlone) {
+  TempFolder dir("lznew");
+  const std::string data = Pattern(6000, 4);
+  WriteBytes(dir / "src.ex_", SzddEncode(data));
+  WriteBytes(dir / "old.txt", "old");
+  SetModified(dir / "old.txt", 1999, 3, 4, 5, 6);
+  const FILETIME before = Modified(dir / "old.txt");
+
+  bool created = true;
+  EXPECT_FALSE(LZCopyToNewFile(dir / "src.ex_", dir / "OLD.TXT", created));  // names compare without case
+  EXPECT_FALSE(created);
+  EXPECT_EQ(ReadBytes(dir / "old.txt"), "old");
+  FILETIME after = Modified(dir / "old.txt");
+  EXPECT_EQ(CompareFileTime(&before, &after), 0);
+
+  EXPECT_TRUE(LZCopyToNewFile(dir / "src.ex_", dir / "new.txt", created));
+  EXPECT_TRUE(created);
+  EXPECT_EQ(ReadBytes(dir / "new.txt"), data);
+
+  struct Case {
+    std::string source, dest, message;
+  } cases[] = {
+      {dir / "missing.ex_", dir / "x.txt", "File not found"},
+      {dir / "src.ex_", dir / "no folder\\x.txt", "Invalid filename"},
+  };
+  for (const auto& c : cases) {
+    try {
+      LZCopyToNewFile(c.source, c.dest, created);
+      ADD_FAILURE() << "no failure for " << c.dest;
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.Message, c.message) << c.dest;
+    }
+  }
+  EXPECT_FALSE(FileExists(dir / "x.txt"));
+}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include "install_engine.h"
+#include "reg_utl.h"
 #include "setup_test_support.h"
 #include "sys_folders.h"
 #include "szdd_encoder.h"
@@ -17,36 +18,7 @@ const std::string AppPaths = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App 
 const std::string Uninstall = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 const std::string TestKey = "Software\\PavoraSetupTest";
 
-std::string Content(size_t n, unsigned seed) {
-  std::string s;
-  unsigned x = seed;
-  while (s.size() < n) {
-    x = x * 1664525 + 1013904223;
-    s += (x >> 29) < 5 ? std::string("Pavora sample ") : std::string(1, static_cast<char>(x >> 20));
-  }
-  s.resize(n);
-  return s;
-}
 
-// Every file below a folder, as full paths, sorted.
-void ListFiles(const std::string& dir, std::vector<std::string>& out) {
-  WIN32_FIND_DATAA fd;
-  HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &fd);
-  if (h == INVALID_HANDLE_VALUE) return;
-  do {
-    std::string n = fd.cFileName;
-    if (n == "." || n == "..") continue;
-    if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ListFiles(dir + "\\" + n, out);
-    else out.push_back(dir + "\\" + n);
-  } while (FindNextFileA(h, &fd));
-  FindClose(h);
-}
-std::vector<std::string> FilesBelow(const std::string& dir) {
-  std::vector<std::string> out;
-  ListFiles(dir, out);
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 struct Shortcut {
   std::string path, arguments, description, workdir;
@@ -79,41 +51,6 @@ Shortcut LoadShortcut(const std::string& file) {
   return s;
 }
 
-// A sample package: sources beside the running program, the description in its folder too, and
-// an installation root with the base folders the user would pick.
-class Package {
-public:
-  explicit Package(const std::string& name) : root(name) {
-    CreateDirectoryA(Programs().c_str(), nullptr);
-    CreateDirectoryA(Menu().c_str(), nullptr);
-  }
-  ~Package() {
-    for (const auto& f : written) {
-      SetFileAttributesA(f.c_str(), FILE_ATTRIBUTE_NORMAL);
-      DeleteFileA(f.c_str());
-    }
-  }
-  std::string Programs() const { return root / "Programs"; }
-  std::string Menu() const { return root / "Menu"; }
-  std::string Source(const std::string& name) const { return ProgramDir() + name; }
-
-  void AddSource(const std::string& name, const std::string& bytes) {
-    WriteBytes(Source(name), bytes);
-    SetModified(Source(name), 2000, 1, 1, 12, 0);
-    written.push_back(Source(name));
-  }
-  std::string WriteIni(const std::map<std::string, std::string>& sections) {
-    std::string text;
-    for (const auto& [name, lines] : sections) text += "[" + name + "]\r\n" + lines;
-    std::string path = Source("Setup.INI");
-    WriteBytes(path, text);
-    written.push_back(path);
-    return path;
-  }
-
-  TempFolder root;
-  std::vector<std::string> written;
-};
 
 class Recorder {
 public:
@@ -368,9 +305,6 @@ TEST_F(InstallTest, RefusedInputsStopWithTheirErrors) {
     std::string message;  // expected start of the message; "<root>" stands for the package root
     bool sourceCut = false;
   } cases[] = {
-      {"unknown registry root", "1=pkg_r.txt,r.txt,1,%APPPATH\r\n", "1=R,%SMICON,%APPPATH\\r.txt\r\n",
-       "1=%APPPATH\r\n2=%SMICON\r\n", "1=HKEY_CLASSES_ROOT,\\Software\\PavoraSetupTest\\X,y\r\n",
-       "Unknown HKEY: HKEY_CLASSES_ROOT"},
       {"missing source", "1=pkg_none.txt,r.txt,1,%APPPATH\r\n", "1=R,%SMICON,%APPPATH\\r.txt\r\n",
        "1=%APPPATH\r\n", "", "File not found"},
       {"truncated source", "1=pkg_r.txt,r.txt,1,%APPPATH\r\n", "1=R,%SMICON,%APPPATH\\r.txt\r\n", "1=%APPPATH\r\n",
@@ -481,11 +415,18 @@ TEST_F(InstallTest, FolderWalkCreatesAndLogsAfterTheMarker) {
       // A share's leading "\\" is not the marker: nothing above the marker is made or logged.
       {"\\\\nosuchserver\\share\\\\Demo", {}, {"\\\\nosuchserver\\share\\Demo"},
        "Unable to create path: \\\\nosuchserver\\share\\Demo"},
+
+      // A special folder given with a trailing "\" brings no marker: the folder must exist.
+      {"%PERSONAL\\PvSetupNoMarker", {}, {}, "Unable to create path: <D>\\PvSetupNoMarker"},
   };
+  char personal[MAX_PATH] = {};
+  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, personal);
+  const std::string D = StripTrailingBackslash(personal);
   for (const Case& c : cases) {
     auto expand = [&](std::string s) {
       for (size_t p; (p = s.find("<R>")) != std::string::npos;) s.replace(p, 3, R);
       for (size_t p; (p = s.find("<P>")) != std::string::npos;) s.replace(p, 3, pkg.Programs());
+      for (size_t p; (p = s.find("<D>")) != std::string::npos;) s.replace(p, 3, D);
       return s;
     };
     for (const char* d : {"Tools", "A", "Base"}) RemoveTree(R + "\\" + d);
@@ -514,4 +455,110 @@ TEST_F(InstallTest, FolderWalkCreatesAndLogsAfterTheMarker) {
     }
   }
   EXPECT_FALSE(DirExists(R + "\\Programs\\Demo\\Bin\\Install.log"));
+  EXPECT_FALSE(DirExists(D + "\\PvSetupNoMarker"));
+}
+
+TEST_F(InstallTest, DescriptionWithEveryAcceptedOddFormInstallsAsWritten) {
+  Package pkg("oddforms");
+  const std::string exe = Content(12000, 21), data = Content(3000, 22), notes = "Odd notes.\r\n";
+  pkg.AddSource("pkg_odd.ex_", SzddEncode(exe, 'e'));
+  pkg.AddSource("pkg_data.da_", SzddEncode(data, 't'));
+  pkg.AddSource("pkg_notes.txt", notes);
+  // Written by hand: letter case, blanks and tabs around keys and values, quotes, comments,
+  // lines without "=" or without a value, repeated keys and sections, LF-only line ends, fields
+  // after the last one read, "\\" and a trailing "\" in folders.
+  const std::string ini = pkg.Source("Setup.INI");
+  WriteBytes(ini,
+             "; a description written by hand\r\n"
+             "Stray=before any section\r\n"
+             "[general]\r\n"
+             "title = \"Odd Forms\" \r\n"
+             "Executable=odd.exe\n"
+             "  ReadMe\t=\tpkg_readme.txt  \r\n"
+             "License='pkg_licence.txt'\r\n"
+             "Directory=%PROGRAMFILES\r\n"
+             "NewDirectory=Odd Forms\r\n"
+             "StartMenu=%PROGRAMDIR\r\n"
+             "NewMenu=Odd Forms\r\n"
+             "TotalSize= 1024 \r\n"
+             "Route=012345\r\n"
+             "RUN=%APPPATH\\odd.exe\r\n"
+             "Run Description=Start=now?\r\n"
+             "Title=Second title\r\n"
+             "[Files]\r\n"
+             ";1=commented,out,1,%APPPATH\r\n"
+             "1=pkg_odd.ex_, odd.exe ,$400,%APPPATH\\\r\n"
+             "2 = pkg_data.da_,data.dat, -12 ,%APPPATH\\Data,ignored field\n"
+             "Note\r\n"
+             "3=\"pkg_notes.txt,notes.txt,0,%APPPATH\\\\Docs\"\r\n"
+             "2=pkg_none.txt,none.txt,1,%APPPATH\r\n"
+             "Extra=\r\n"
+             "\r\n"
+             "[ICONS]\r\n"
+             "1=Odd,%SMICON,%APPPATH\\odd.exe\r\n"
+             "2=Odd Notes 1.0,%SMICON,%APPPATH\\Docs\\notes.txt,\r\n"
+             "[DIRECTORIES]\r\n"
+             "2=%APPPATH\\Data\r\n"
+             "1=%APPPATH\r\n"
+             "3=%APPPATH\\\\Docs\\\r\n"
+             "4=%SMICON\r\n"
+             "[REGISTRY]\r\n"
+             "1=hkey_current_user,\\Software\\PavoraSetupTest\\.,'quoted default'\r\n"
+             "2=HKEY_CURRENT_USER,\\Software\\PavoraSetupTest\\Mode,fast,extra\r\n"
+             "[FILES]\r\n"
+             "4=pkg_none.txt,none.txt,1,%APPPATH\r\n");
+  pkg.written.push_back(ini);
+
+  TSetupInformation info(ini);
+  EXPECT_EQ(info.Title, "Odd Forms");
+  EXPECT_EQ(info.ReadMe, "pkg_readme.txt");
+  EXPECT_EQ(info.License, "pkg_licence.txt");
+  EXPECT_EQ(info.Run, "%APPPATH\\odd.exe");
+  EXPECT_EQ(info.RunDescription, "Start=now?");
+  EXPECT_EQ(info.TotalSize, 1024);
+  ASSERT_EQ(info.Files.size(), 3u);
+  EXPECT_EQ(info.Files[0].Size, 0x400);
+  EXPECT_EQ(info.Files[1].Size, -12);
+  EXPECT_EQ(info.Files[2].DestDir, "%APPPATH\\\\Docs");
+  ASSERT_EQ(info.Icons.size(), 2u);
+  EXPECT_EQ(info.Icons[1].Arguments, "");
+  EXPECT_EQ(info.Directories,
+            (std::vector<std::string>{"%APPPATH", "%APPPATH\\Data", "%APPPATH\\\\Docs\\", "%SMICON"}));
+  ASSERT_EQ(info.RegistryItems.size(), 2u);
+  EXPECT_EQ(info.RegistryItems[0].Value, "'quoted default'");
+
+  TInstallation inst(&info);
+  Choose(inst, pkg, "Odd Forms");
+  Recorder rec;
+  rec.Connect(inst);
+  inst.Install();
+
+  const std::string P = pkg.Programs() + "\\Odd Forms\\", M = pkg.Menu() + "\\Odd Forms\\";
+  EXPECT_EQ(FilesBelow(pkg.root.Path()),
+            (std::vector<std::string>{M + "Odd Notes 1.LNK", M + "Odd.LNK", P + "Data\\data.dat", P + "Docs\\notes.txt",
+                                      P + "Install.log", P + "odd.exe"}));
+  EXPECT_EQ(ReadBytes(P + "odd.exe"), exe);
+  EXPECT_EQ(ReadBytes(P + "Data\\data.dat"), data);
+  EXPECT_EQ(ReadBytes(P + "Docs\\notes.txt"), notes);
+  EXPECT_EQ(LoadShortcut(M + "Odd Notes 1.LNK").path, P + "Docs\\notes.txt");
+  EXPECT_EQ(RegString(HKEY_CURRENT_USER, TestKey, ""), "'quoted default'");
+  EXPECT_EQ(RegString(HKEY_CURRENT_USER, TestKey, "Mode"), "fast");
+  // The second name keeps its trailing blank, which the file system drops.
+  EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, AppPaths + "odd.exe ", ""), P + "odd.exe ");
+  const std::string log =
+      "[APPLICATION]\r\nOdd Forms\r\n"
+      "[REGISTRY]\r\n"
+      "HKEY_LOCAL_MACHINE,\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\odd.exe \r\n"
+      "HKEY_LOCAL_MACHINE,\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Odd Forms\r\n"
+      "hkey_current_user,\\Software\\PavoraSetupTest\r\n"
+      "HKEY_CURRENT_USER,\\Software\\PavoraSetupTest\r\n"
+      "[FILES]\r\n" +
+      P + "odd.exe \r\n" + P + "Data\\data.dat\r\n" + P + "Docs\\notes.txt\r\n" + M + "Odd.LNK\r\n" + M +
+      "Odd Notes 1.LNK\r\n" + P + "Install.log\r\n" +
+      "[DIRECTORIES]\r\n" + pkg.Programs() + "\\Odd Forms\r\n" + pkg.Programs() + "\\Odd Forms\r\n" + pkg.Programs() +
+      "\\Odd Forms\\Data\r\n" + pkg.Programs() + "\\Odd Forms\r\n" + pkg.Programs() + "\\Odd Forms\\Docs\r\n" +
+      pkg.Menu() + "\\Odd Forms\r\n";
+  EXPECT_EQ(ReadBytes(P + "Install.log"), log);
+  RegDeleteTree(HKEY_LOCAL_MACHINE, AppPaths + "odd.exe ");
+  RegDeleteTree(HKEY_LOCAL_MACHINE, Uninstall + "Odd Forms");
 }

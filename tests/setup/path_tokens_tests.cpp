@@ -2,6 +2,7 @@
 #include <shlobj.h>
 #include "install_engine.h"
 #include "path_tokens.h"
+#include "reg_utl.h"
 #include "setup_test_support.h"
 #include "sys_folders.h"
 
@@ -80,6 +81,28 @@ TEST(PathTokensTest, ApplicationTokensFollowTheChoicesAtExpansion) {
   EXPECT_EQ(ExpandTokens("%APPPATH", &choice), "D:\\A\\\\C");
 }
 
+TEST(PathTokensTest, FoldersWithoutAFileSystemPathExpandToNothing) {
+  TInstallOption choice;
+  // Wine gives the printers and network folders as "::{guid}" names, and the documents folder
+  // with a trailing "\".
+  const std::string personal = StripTrailingBackslash(ShellFolder(CSIDL_PERSONAL));
+  ASSERT_FALSE(personal.empty());
+  EXPECT_EQ(SpecialFolderPath(4), "");   // printers
+  EXPECT_EQ(SpecialFolderPath(14), "");  // network
+  EXPECT_EQ(SpecialFolderPath(5), personal);
+  struct Case {
+    std::string text, expected;
+  } cases[] = {
+      {"%PRINTERS", ""},
+      {"%PRINTERS\\x", "\\x"},
+      {"%NETWORK", ""},
+      {"%DRIVES\\x", "\\x"},
+      {"%PERSONAL", personal},
+      {"%PERSONAL\\Demo", personal + "\\Demo"},  // one "\": no creation marker
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExpandTokens(c.text, &choice), c.expected) << c.text;
+}
+
 TEST(SysFoldersTest, TemporaryFolderMachineFoldersAndFreeSpace) {
   EXPECT_EQ(GetTempDir(), WindowsDir() + "temp");
   EXPECT_EQ(ReadMachineFolder(0), ProgramFiles());
@@ -134,4 +157,59 @@ TEST(SysFoldersTest, RunProgramStartsAProgramWhosePathHasBlanks) {
   ASSERT_TRUE(FileExists(out));
   Sleep(200);
   EXPECT_EQ(ReadBytes(out).substr(0, 3), "ran");
+}
+
+namespace {
+// The stand-in saver copied to path; it logs each start to its name with ".log".
+void PlaceLogger(const std::string& path) {
+  ASSERT_TRUE(CopyFileA(HostPath(SAVER_FILE).c_str(), path.c_str(), FALSE)) << path;
+}
+std::string StartLog(const std::string& program) { return ReadBytes(ChangeFileExt(program, ".log")); }
+std::string SystemText(DWORD code) {
+  char buf[512] = {};
+  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, buf, sizeof buf, nullptr);
+  std::string s = buf;
+  while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ')) s.pop_back();
+  return s;
+}
+}  // namespace
+
+TEST(SysFoldersTest, ProgramThatCannotBeFoundIsAFailedStartNeverAnotherProgram) {
+  TempFolder dir("run decoy");
+  CreateDirectoryA((dir / "Program Files").c_str(), nullptr);
+  // What the system's own search would start for an unquoted "...\Program Files\..." command.
+  const std::string decoy = dir / "Program.exe";
+  PlaceLogger(decoy);
+  const std::string cases[] = {
+      dir / "Program Files\\Demo\\nosuch.exe /x",
+      dir / "Program Files\\nosuch.exe",
+      "\"" + dir / "Program Files\\nosuch.exe\" /x",
+      "pvnosuchprogram /x",
+      "",
+  };
+  for (const std::string& command : cases) {
+    std::string failure = "<none>";
+    try {
+      RunProgram(command, SW_HIDE);
+    } catch (const Exception& e) {
+      failure = e.Message;
+    }
+    EXPECT_EQ(failure, SystemText(ERROR_FILE_NOT_FOUND)) << command;
+  }
+  Sleep(1500);  // a wrongly started program has logged by now
+  EXPECT_EQ(StartLog(decoy), "<unreadable>");
+
+  // The program that is there starts, named whole to itself.
+  const std::string real = dir / "Program Files\\My Logger.exe";
+  PlaceLogger(real);
+  RunProgram(real + " /S two", SW_HIDE);
+  for (int i = 0; i < 200 && StartLog(real).find("ended") == std::string::npos; ++i) Sleep(50);
+  EXPECT_EQ(StartLog(real).substr(0, StartLog(real).find('|', 8)), "started|\"" + real + "\" /S two");
+  // A whole command without extension names the program with ".exe", as the system reads it.
+  const std::string bare = dir / "Program Files\\Bare Logger";
+  PlaceLogger(bare + ".exe");
+  RunProgram(bare, SW_HIDE);
+  for (int i = 0; i < 200 && StartLog(bare).find("ended") == std::string::npos; ++i) Sleep(50);
+  EXPECT_EQ(StartLog(bare).substr(0, StartLog(bare).find('|', 8)), "started|\"" + bare + "\"");
+  EXPECT_EQ(StartLog(decoy), "<unreadable>");
 }

@@ -30,9 +30,9 @@ protected:
   TempFolder dir{"info"};
   int serial = 0;
 
-  // Writes a description (a fresh file each time) and gives its path.
-  std::string Write(const Sections& sections) {
-    std::string text;
+  // Writes a description (a fresh file each time, after Start) and gives its path.
+  std::string Write(const Sections& sections, const std::string& Start = "") {
+    std::string text = Start;
     for (const auto& [name, lines] : sections) text += "[" + name + "]\r\n" + lines;
     std::string path = dir / ("Setup" + std::to_string(++serial) + ".INI");
     WriteBytes(path, text);
@@ -102,6 +102,9 @@ TEST_F(SetupInfoTest, GeneralValuesAcceptedAndRefused) {
       {"TotalSize", "-1", GeneralError},
       {"TotalSize", "<absent>", GeneralError},
       {"TotalSize", "abc", "'abc' is not a valid floating point value"},
+      {"TotalSize", "1e5000", "'1e5000' is not a valid floating point value"},  // no infinity
+      {"TotalSize", "-1e5000", "'-1e5000' is not a valid floating point value"},
+      {"TotalSize", "1e4000", ""},
       {"Title", "", GeneralError},
       {"Title", "Demo\\Sub", GeneralError},
       {"ReadMe", "..\\..\\boot.ini", GeneralError},
@@ -173,7 +176,8 @@ TEST_F(SetupInfoTest, FilesSectionFailures) {
       {"1=.,a,1,x\r\n", FilesError},
       {"1=a,..,1,x\r\n", FilesError},
       {"1=,a,1,x\r\n", FilesError},
-      {"1=a,a,-7,\r\n", ""},  // an empty destination folder is a field all the same
+      {"1=a,a,-7,\r\n", FilesError},  // an empty destination folder: the drive's root
+      {"1=a,a,-7,x\r\n", ""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Failure(Write({{"GENERAL", GeneralLines()}, {"FILES", c.lines}, {"ICONS", OneIcon}})), c.failure)
@@ -235,16 +239,126 @@ TEST_F(SetupInfoTest, ListSectionFailures) {
 }
 
 TEST_F(SetupInfoTest, LongValuesAndLongKeyListsAreReadWhole) {
-  std::string longDir(3000, 'd');
-  std::string files = "1=a,a,1," + longDir + "\r\n";
+  // Paths are held to the system's limits; a registry value may be longer than any path.
+  std::string longValue(3000, 'v');
   std::string dirs;
   for (int i = 1; i <= 2500; ++i) dirs += std::to_string(i) + "=C:\\f" + std::to_string(i) + "\r\n";
   TSetupInformation info(Write({{"GENERAL", GeneralLines({{"Run Description", std::string(1500, 'r')}})},
-                                {"FILES", files},
+                                {"FILES", "1=a,a,1,x\r\n"},
                                 {"ICONS", OneIcon},
+                                {"REGISTRY", "1=HKEY_CURRENT_USER,\\Software\\Demo\\Mode," + longValue + "\r\n"},
                                 {"DIRECTORIES", dirs}}));
   EXPECT_EQ(info.RunDescription, std::string(1500, 'r'));
-  EXPECT_EQ(info.Files[0].DestDir, longDir);
+  ASSERT_EQ(info.RegistryItems.size(), 1u);
+  EXPECT_EQ(info.RegistryItems[0].Value, longValue);
   ASSERT_EQ(info.Directories.size(), 2500u);
   EXPECT_EQ(info.Directories[2499], "C:\\f2500");
+}
+
+TEST_F(SetupInfoTest, ValuesAreReadAsTheProfileReaderGivesThem) {
+  // GENERAL lines in place of "Run Description=Start Demo now?", and the value read.
+  struct Case {
+    std::string lines;
+    std::string value;  // "<refused>": the key counts as missing
+  } cases[] = {
+      {"Run Description=\"Start it?\"", "Start it?"},
+      {"Run Description='Start it?'", "Start it?"},
+      {"Run Description= \"  Start it?  \" ", "  Start it?  "},
+      {"Run Description=\"Start it?'", "\"Start it?'"},
+      {"Run Description=\"", "\""},
+      {"Run Description=\"\"", ""},
+      {"Run Description=\"a\"b\"", "a\"b"},
+      {"Run Description=Start=now?", "Start=now?"},
+      {"\t Run Description \t=\t Start it? \t", "Start it?"},
+      {"Run Description=Start it?\x1a", "Start it?"},
+      {"RUN DESCRIPTION=Start it?", "Start it?"},
+      {"Run Description=first\r\nRun Description=second", "first"},
+      {"run description=first\r\nRun Description=second", "first"},
+      {";Run Description=comment\r\nRun Description=Start it?", "Start it?"},
+      {"#Run Description=not a comment\r\nRun Description=Start it?", "Start it?"},
+      // A line without "=" is the key's first line: it gives the default, as the reader does.
+      {"Run Description\r\nRun Description=Start it?", "<refused>"},
+      {"Run Description=Start it?\n", "Start it?"},
+  };
+  // A file with a byte-order mark is read by the system's profile reader itself: both agree.
+  for (const std::string start : {"", "\xEF\xBB\xBF"})
+    for (const auto& c : cases) {
+      std::string general = GeneralLines({{"Run Description", "<absent>"}}) + c.lines + "\r\n";
+      std::string path = Write({{"GENERAL", general}, {"FILES", "1=a,a,1,x\r\n"}, {"ICONS", OneIcon}}, start);
+      if (c.value == "<refused>") {
+        EXPECT_EQ(Failure(path), GeneralError) << c.lines << " " << start.size();
+        continue;
+      }
+      TSetupInformation info(path);
+      EXPECT_EQ(info.RunDescription, c.value) << c.lines << " " << start.size();
+    }
+}
+
+TEST_F(SetupInfoTest, KeysOfAListSectionAreCountedAsTheProfileReaderListsThem) {
+  struct Case {
+    std::string text;  // the whole file after GENERAL, FILES and ICONS
+    std::vector<std::string> directories;
+  } cases[] = {
+      {"[DIRECTORIES]\r\n1=C:\\a\r\nNote\r\n2=C:\\b\r\n", {"C:\\a", "C:\\b"}},
+      {"[DIRECTORIES]\r\n;1=C:\\x\r\n1=C:\\a\r\n", {"C:\\a"}},
+      {"[DIRECTORIES]\r\n1=C:\\a\r\n1=C:\\b\r\n", {"C:\\a"}},
+      {"[directories]\r\n1=C:\\a\r\n", {"C:\\a"}},
+      {"[DIRECTORIES]\r\n1=C:\\a\r\nExtra=\r\n", {"C:\\a"}},
+      // Only the first section of a name is read.
+      {"[DIRECTORIES]\r\n1=C:\\a\r\n[DIRECTORIES]\r\n2=C:\\b\r\n", {"C:\\a"}},
+      // A bare "2" before "2=": the key is listed, its value is the bare line's, so it counts for nothing.
+      {"[DIRECTORIES]\r\n2\r\n1=C:\\a\r\n2=C:\\b\r\n", {"C:\\a"}},
+      // A line without a key is passed over; the reader's own key list would end there.
+      {"[DIRECTORIES]\r\n=C:\\x\r\n1=C:\\a\r\n2=C:\\b\r\n", {"C:\\a", "C:\\b"}},
+  };
+  for (const std::string start : {"", "\xEF\xBB\xBF"})
+    for (const auto& c : cases) {
+      std::string path = dir / ("Keys" + std::to_string(++serial) + ".INI");
+      WriteBytes(path, start + "[GENERAL]\r\n" + GeneralLines() + "[FILES]\r\n1=a,a,1,x\r\n[ICONS]\r\n" + OneIcon +
+                           c.text);
+      TSetupInformation info(path);
+      EXPECT_EQ(info.Directories, c.directories) << c.text << " " << start.size();
+    }
+}
+
+TEST_F(SetupInfoTest, TextsWithAByteOrderMarkAreReadInTheirEncoding) {
+  // "Démo" in the system code page, in UTF-8 and in UTF-16.
+  const std::string ansi = "[GENERAL]\r\n" + GeneralLines({{"Title", "D\xE9mo"}}) + "[FILES]\r\n1=a,a,1,x\r\n[ICONS]\r\n" + OneIcon;
+  std::string utf8 = "\xEF\xBB\xBF", utf16 = "\xFF\xFE";
+  for (char c : ansi) {
+    if (c == '\xE9') utf8 += "\xC3\xA9";
+    else utf8 += c;
+    utf16 += c;
+    utf16 += '\0';
+  }
+  for (const std::string* text : std::vector<const std::string*>{&ansi, &utf8, &utf16}) {
+    std::string path = dir / ("Bom" + std::to_string(++serial) + ".INI");
+    WriteBytes(path, *text);
+    TSetupInformation info(path);
+    EXPECT_EQ(info.Title, "D\xE9mo") << text->size();
+    EXPECT_EQ(info.Icons.size(), 1u) << text->size();
+  }
+}
+
+TEST_F(SetupInfoTest, LargeSectionWrittenBackwardsIsReadInKeyOrder) {
+  std::string files;
+  for (int i = 20000; i >= 1; --i) files += std::to_string(i) + "=s" + std::to_string(i) + ",d" + std::to_string(i) + ",1,%APPPATH\r\n";
+  TSetupInformation info(Valid(files));
+  ASSERT_EQ(info.Files.size(), 20000u);
+  EXPECT_EQ(info.Files[0].SourceName, "s1");
+  EXPECT_EQ(info.Files[19999].DestName, "d20000");
+}
+
+TEST_F(SetupInfoTest, KeysBeyondAsciiCountAsTheStringListComparesThem) {
+  // The profile reader tells "\xC9" from "\xE9" (it folds ASCII letters only); the line list
+  // takes them for one key, so the empty value of the second removes the first's line.
+  std::string head = "[GENERAL]\r\n" + GeneralLines() + "[FILES]\r\n1=a,a,1,x\r\n[ICONS]\r\n" + OneIcon;
+  std::string path = dir / "Latin1.INI";
+  WriteBytes(path, head + "[DIRECTORIES]\r\n1=C:\\a\r\n2=C:\\b\r\n\xC9=C:\\x\r\n\xE9=\r\n");
+  TSetupInformation info(path);
+  EXPECT_EQ(info.Directories, (std::vector<std::string>{"C:\\a", "C:\\b"}));
+  // Without it the key counts, and its entry 3 is missing.
+  path = dir / "Latin2.INI";
+  WriteBytes(path, head + "[DIRECTORIES]\r\n1=C:\\a\r\n2=C:\\b\r\n\xC9=C:\\x\r\n");
+  EXPECT_EQ(Failure(path), DirectoriesError);
 }

@@ -1,5 +1,6 @@
 #include "setup_test_support.h"
 #include <shlwapi.h>
+#include <algorithm>
 #include <vector>
 
 namespace setuptest {
@@ -138,6 +139,66 @@ std::string ProgramDir() {
   GetModuleFileNameA(nullptr, b, MAX_PATH);
   std::string s = b;
   return s.substr(0, s.find_last_of('\\') + 1);
+}
+
+std::string Content(size_t n, unsigned seed) {
+  std::string s;
+  unsigned x = seed;
+  while (s.size() < n) {
+    x = x * 1664525 + 1013904223;
+    s += (x >> 29) < 5 ? std::string("Pavora sample ") : std::string(1, static_cast<char>(x >> 20));
+  }
+  s.resize(n);
+  return s;
+}
+
+namespace {
+void ListFiles(const std::string& dir, std::vector<std::string>& out) {
+  WIN32_FIND_DATAA fd;
+  HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &fd);
+  if (h == INVALID_HANDLE_VALUE) return;
+  do {
+    std::string n = fd.cFileName;
+    if (n == "." || n == "..") continue;
+    if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ListFiles(dir + "\\" + n, out);
+    else out.push_back(dir + "\\" + n);
+  } while (FindNextFileA(h, &fd));
+  FindClose(h);
+}
+}  // namespace
+
+std::vector<std::string> FilesBelow(const std::string& dir) {
+  std::vector<std::string> out;
+  ListFiles(dir, out);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+Package::Package(const std::string& name) : root(name) {
+  CreateDirectoryA(Programs().c_str(), nullptr);
+  CreateDirectoryA(Menu().c_str(), nullptr);
+}
+
+Package::~Package() {
+  for (const auto& f : written) {
+    SetFileAttributesA(f.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(f.c_str());
+  }
+}
+
+void Package::AddSource(const std::string& name, const std::string& bytes) {
+  WriteBytes(Source(name), bytes);
+  SetModified(Source(name), 2000, 1, 1, 12, 0);
+  written.push_back(Source(name));
+}
+
+std::string Package::WriteIni(const std::map<std::string, std::string>& sections) {
+  std::string text;
+  for (const auto& [name, lines] : sections) text += "[" + name + "]\r\n" + lines;
+  std::string path = Source("Setup.INI");
+  WriteBytes(path, text);
+  written.push_back(path);
+  return path;
 }
 
 }  // namespace setuptest

@@ -1,7 +1,9 @@
 // Small helpers of the setup tests: files, folders, times, registry, child processes.
 #pragma once
 #include <windows.h>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace setuptest {
 
@@ -33,5 +35,28 @@ void RegDeleteTree(HKEY root, const std::string& key);
 std::string RunCapture(const std::string& commandLine, DWORD* ExitCode);
 // The folder of the running test program, ending in "\".
 std::string ProgramDir();
+
+// n bytes of text with repeats and noise, the same for the same seed.
+std::string Content(size_t n, unsigned seed);
+// Every file below a folder, as full paths, sorted.
+std::vector<std::string> FilesBelow(const std::string& dir);
+
+// A sample package: sources beside the running program (the setup folder), the description in
+// that folder too, and an installation root with the base folders the user would pick.
+class Package {
+public:
+  explicit Package(const std::string& name);
+  ~Package();  // removes the sources and the description it wrote
+  std::string Programs() const { return root / "Programs"; }
+  std::string Menu() const { return root / "Menu"; }
+  std::string Source(const std::string& name) const { return ProgramDir() + name; }
+  // A source file dated 1 January 2000, noon.
+  void AddSource(const std::string& name, const std::string& bytes);
+  // "Setup.INI" from its sections (name -> lines); its path.
+  std::string WriteIni(const std::map<std::string, std::string>& sections);
+
+  TempFolder root;
+  std::vector<std::string> written;
+};
 
 }  // namespace setuptest

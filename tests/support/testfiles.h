@@ -1,45 +1,47 @@
-// Test helpers: a scratch folder under the temporary folder, and whole-file reads and writes.
+// Test helpers for files: scratch folders, whole-file reads and writes, and waiting.
 #pragma once
 #include <windows.h>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
-// "<temp>\pavora-<name>\", made when missing.
-inline std::string ScratchDir(const std::string& name) {
-  char tmp[MAX_PATH];
-  GetTempPathA(MAX_PATH, tmp);
-  std::string dir = std::string(tmp) + "pavora-" + name + "\\";
-  CreateDirectoryA(dir.c_str(), nullptr);
-  return dir;
-}
+// What ReadFileBytes gives for a file it cannot open.
+inline constexpr const char kMissing[] = "<missing>";
 
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD n = 0;
-  WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
-  CloseHandle(h);
+std::string ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const void* data, size_t size);
+inline void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& data) {
+  WriteFileBytes(path, data.data(), data.size());
 }
+inline void WriteFileBytes(const std::string& path, const std::string& data) {
+  WriteFileBytes(path, data.data(), data.size());
+}
+bool PathExists(const std::string& path);
+// The number of files (not folders) in dir, which ends in "\".
+int CountFiles(const std::string& dir);
+// A path of the build machine (from the build files) as the Windows side names it.
+std::string HostPath(const std::string& unixPath);
+// Copies a file, replacing the target; false when that fails.
+bool CopyOver(const std::string& from, const std::string& to);
+// Lines of the log the stand-in saver writes beside itself.
+std::vector<std::string> SaverLog(const std::string& saverFile);
+// Waits (up to a minute) until pred holds; a guard against hanging, not a measurement.
+bool WaitFor(const std::function<bool()>& pred);
 
-// The file's bytes, or "<missing>" when it cannot be opened.
-inline std::string ReadBytes(const std::string& path) {
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return "<missing>";
-  std::string r;
-  char buf[4096];
-  DWORD n;
-  while (ReadFile(h, buf, sizeof buf, &n, nullptr) && n) r.append(buf, n);
-  CloseHandle(h);
-  return r;
-}
+// A fresh empty folder "<temp>\pavora-tests\<name>\" in the prefix, removed with its files at
+// the end. Its path always ends in "\".
+class ScratchDir {
+public:
+  explicit ScratchDir(const std::string& name);
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::string& Path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + name; }
 
-// The number of files (not folders) in dir.
-inline int CountFiles(const std::string& dir) {
-  WIN32_FIND_DATAA fd;
-  HANDLE h = FindFirstFileA((dir + "*").c_str(), &fd);
-  if (h == INVALID_HANDLE_VALUE) return 0;
-  int n = 0;
-  do {
-    if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) ++n;
-  } while (FindNextFileA(h, &fd));
-  FindClose(h);
-  return n;
-}
+private:
+  std::string path_;
+};
+// Removes dir (with or without its trailing "\") and everything in it.
+void RemoveTree(const std::string& dir);

@@ -16,18 +16,45 @@ namespace uitest {
 
 inline void Pump() { Application->ProcessMessages(); }
 
-// A key press as the message loop sees it, with the modifiers held down meanwhile.
-inline void PressKey(HWND target, WORD vk, bool ctrl = false, bool shift = false) {
+// A key press as the message loop sees it, with the modifiers held down meanwhile; with Alt
+// it comes as the system's key, and the loop translates it into its characters.
+inline void PressKey(HWND target, WORD vk, bool ctrl = false, bool shift = false, bool alt = false) {
   BYTE state[256], saved[256];
   GetKeyboardState(saved);
   memcpy(state, saved, sizeof(state));
   if (ctrl) state[VK_CONTROL] = state[VK_LCONTROL] = 0x80;
   if (shift) state[VK_SHIFT] = state[VK_LSHIFT] = 0x80;
+  if (alt) state[VK_MENU] = state[VK_LMENU] = 0x80;
   SetKeyboardState(state);
-  PostMessageA(target, WM_KEYDOWN, vk, 1);
-  PostMessageA(target, WM_KEYUP, vk, 0xC0000001);
+  LPARAM down = 1 | (static_cast<LPARAM>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC)) << 16) | (alt ? 1 << 29 : 0);
+  PostMessageA(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, down);
+  PostMessageA(target, alt ? WM_SYSKEYUP : WM_KEYUP, vk, down | 0xC0000000);
   Pump();
   SetKeyboardState(saved);
+}
+
+// Where the keyboard sends its keys: the focused window, or the active one while no window
+// has the focus.
+inline HWND KeyTarget() { return GetFocus() ? GetFocus() : GetActiveWindow(); }
+
+inline void PressKey(WORD vk, bool ctrl = false, bool shift = false, bool alt = false) {
+  PressKey(KeyTarget(), vk, ctrl, shift, alt);
+}
+
+// A key pressed and released on the system's keyboard (its input reaches the queue of the
+// window in front).
+inline void SystemKeyPress(WORD vk) {
+  INPUT in[2] = {};
+  in[0].type = in[1].type = INPUT_KEYBOARD;
+  in[0].ki.wVk = in[1].ki.wVk = vk;
+  in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, in, sizeof(INPUT));
+}
+
+// The name of the control that has the focus.
+inline std::string FocusedName() {
+  TControl* c = TControl::FromHandle(GetFocus());
+  return c ? c->Name : "<none>";
 }
 
 inline void Click(TControl* control) { SendMessageA(control->Handle(), BM_CLICK, 0, 0); }

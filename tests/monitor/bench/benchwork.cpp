@@ -42,3 +42,22 @@ __attribute__((noinline)) uint32_t RunWorkload(int rounds) {
   for (TBenchThing*& t : things) delete t;
   return sum;
 }
+
+__attribute__((noinline)) uint32_t RunLargeWorkload(int rounds) {
+  constexpr int Alive = 8;
+  void* blocks[Alive] = {};
+  uint32_t seed = 54321, sum = 0;
+  for (int r = 0; r < rounds; ++r) {
+    seed = seed * 1664525u + 1013904223u;
+    int i = static_cast<int>(seed >> 8) % Alive;
+    if (blocks[i]) {
+      sum += static_cast<unsigned char*>(blocks[i])[0];
+      FreeMem(blocks[i]);
+    }
+    size_t size = (64u << 10) + ((seed >> 12) % (448u << 10));
+    blocks[i] = GetMem(size);
+    std::memset(blocks[i], 3, 8);
+  }
+  for (void*& b : blocks) FreeMem(b);
+  return sum;
+}

@@ -6,3 +6,5 @@ void* LeakBytes(size_t count);
 char* LeakString(const char* text);
 void* FreedBytes();
 void ResizeTwice();
+// A string grown through an inlined library call, never freed (its object neither).
+void* LeakAppended(const char* text);

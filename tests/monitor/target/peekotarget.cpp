@@ -51,6 +51,7 @@ void MainBlock() {
       LeakThroughCaller();
       FreedBytes();
       ResizeTwice();
+      LeakAppended("grown through the library call");
     } else if (what == "overrun") {
       Overrun(false);
     } else if (what == "overrun-delete") {

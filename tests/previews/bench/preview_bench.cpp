@@ -7,7 +7,9 @@
 #include <vector>
 #include <jpeglib.h>
 #include "extctrls.h"
-#include "fixtures.h"
+#include "testfiles.h"
+#include "testpictures.h"
+#include "testregistry.h"
 #include "msgbox.h"
 #include "pictureload.h"
 

@@ -1,18 +1,29 @@
-// Installs a package of 1,000 files of mixed sizes (half of them SZDD-compressed) and prints the
-// time against a plain CopyFile loop over the same source files.
+// Two benchmarks of the setup engine, each against the plain way of doing the same work in the
+// same run, as medians of several runs:
+// - reading a description of 10,000 FILES entries against reading the lines of the same file;
+// - installing 1,000 files of mixed sizes (half SZDD-compressed) against a bare loop doing the
+//   same two expansions through the LZ library (source to a temporary copy, copy to the
+//   destination, delete the copy) and against one expansion straight to the destination; then
+//   the same over the existing files (the overwrite decision's path).
 #include <windows.h>
+#include <lzexpand.h>
 #include <objbase.h>
 #include <shellapi.h>
 #include <shlwapi.h>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 #include "app_com.h"
 #include "install_engine.h"
+#include "sys_folders.h"
 #include "szdd_encoder.h"
 
 namespace {
 
+const int Runs = 9;
+const int ReadEntries = 10000;
 const int FileCount = 1000;
 
 std::string Content(size_t n, unsigned seed) {
@@ -57,6 +68,17 @@ double Now() {
   return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
 }
 
+double Time(const std::function<void()>& work) {
+  double t0 = Now();
+  work();
+  return Now() - t0;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
 void RemoveTree(const std::string& path) {
   std::string from = path + std::string(2, '\0');
   SHFILEOPSTRUCTA op = {};
@@ -66,24 +88,82 @@ void RemoveTree(const std::string& path) {
   SHFileOperationA(&op);
 }
 
-}  // namespace
+// The plain way of reading the file's lines: the whole file, split at its line ends.
+size_t ReadLines(const std::string& path) {
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  std::string text(GetFileSize(h, nullptr), '\0');
+  DWORD n = 0;
+  ReadFile(h, text.data(), static_cast<DWORD>(text.size()), &n, nullptr);
+  CloseHandle(h);
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.emplace_back(text, start, end - start - (end > start && text[end - 1] == '\r'));
+    start = end + 1;
+  }
+  return lines.size();
+}
 
-int main() {
-  CoInitialize(nullptr);
+// One expansion through the LZ library, as bare as it goes.
+void Expand(const std::string& source, const std::string& dest) {
+  HANDLE src = CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE dst = CreateFileA(dest.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HFILE plain = static_cast<HFILE>(reinterpret_cast<INT_PTR>(src));
+  INT lz = LZInit(plain);
+  if (lz < 0 || LZCopy(lz, static_cast<HFILE>(reinterpret_cast<INT_PTR>(dst))) < 0)
+    std::printf("expansion failed: %s\n", source.c_str());
+  if (lz >= 0 && lz != plain) LZClose(lz);
+  else CloseHandle(src);
+  CloseHandle(dst);
+}
+
+std::string General(const std::string& title) {
+  return "[GENERAL]\r\nTitle=" + title + "\r\nExecutable=file0000.dat\r\nReadMe=\r\nLicense=\r\n"
+         "Directory=%PROGRAMFILES\r\nNewDirectory=Bench\r\nStartMenu=%PROGRAMDIR\r\nNewMenu=Bench\r\n"
+         "TotalSize=1\r\nRoute=5\r\nRun=\r\nRun Description=\r\n";
+}
+
+void ReadBenchmark(const std::string& root) {
+  std::string files = "[FILES]\r\n";
+  char line[128];
+  for (int i = 0; i < ReadEntries; ++i) {
+    std::snprintf(line, sizeof line, "%d=bench_%05d.da_,file%05d.dat,%d,%%APPPATH\\Data\\Part%d\r\n", i + 1, i, i,
+                  1000 + i, i % 10);
+    files += line;
+  }
+  const std::string text = General("Pavora Bench") + files +
+                           "[ICONS]\r\n1=Bench,%SMICON,%APPPATH\\Data\\file00000.dat\r\n"
+                           "[DIRECTORIES]\r\n1=%APPPATH\\Data\r\n2=%SMICON\r\n";
+  // A fresh file for every run: the profile reader keeps the files it has read.
+  std::vector<double> engine, lines;
+  size_t entries = 0, count = 0;
+  for (int run = 0; run < Runs; ++run) {
+    std::string path = root + "\\Read" + std::to_string(run) + ".INI";
+    WriteBytes(path, text);
+    ReadLines(path);  // both read a file the system has in memory
+    auto read = [&] { entries = TSetupInformation(path).Files.size(); };
+    auto plain = [&] { count = ReadLines(path); };
+    if (run % 2) {
+      engine.push_back(Time(read));
+      lines.push_back(Time(plain));
+    } else {
+      lines.push_back(Time(plain));
+      engine.push_back(Time(read));
+    }
+  }
+  std::printf("Reading a description of %zu FILES entries (%zu lines, %.0f KB), median of %d runs:\n", entries,
+              count, text.size() / 1024.0, Runs);
+  std::printf("  TSetupInformation:        %8.1f ms\n", Median(engine) * 1000);
+  std::printf("  reading the file's lines: %8.1f ms\n", Median(lines) * 1000);
+  std::printf("  ratio: %.2f (aim: within 3)\n\n", Median(engine) / Median(lines));
+}
+
+void InstallBenchmark(const std::string& root) {
   const std::string appDir = GetApplicationDir();
-  char tmp[MAX_PATH];
-  GetTempPathA(MAX_PATH, tmp);
-  const std::string root = std::string(tmp) + "pavora_setup_bench";
-  RemoveTree(root);
-  CreateDirectoryA(root.c_str(), nullptr);
-  CreateDirectoryA((root + "\\Programs").c_str(), nullptr);
-  CreateDirectoryA((root + "\\Menu").c_str(), nullptr);
-  CreateDirectoryA((root + "\\Copies").c_str(), nullptr);
-
-  std::printf("Making %d source files...\n", FileCount);
-  std::vector<std::string> sources;
+  std::vector<std::string> names;
   unsigned long long installedBytes = 0, sourceBytes = 0;
-  std::string files;
+  std::string files = "[FILES]\r\n";
   for (int i = 0; i < FileCount; ++i) {
     bool compressed = i % 2 == 0;
     char name[32];
@@ -91,7 +171,7 @@ int main() {
     std::string data = Content(SizeOf(i), static_cast<unsigned>(i));
     std::string bytes = compressed ? SzddEncode(data, 't') : data;
     WriteBytes(appDir + name, bytes);
-    sources.push_back(appDir + name);
+    names.push_back(name);
     installedBytes += data.size();
     sourceBytes += bytes.size();
     char line[96];
@@ -100,19 +180,16 @@ int main() {
     files += line;
   }
   const std::string ini = root + "\\Setup.INI";
-  WriteBytes(ini,
-             "[GENERAL]\r\nTitle=Pavora Bench\r\nExecutable=file0000.dat\r\nReadMe=\r\nLicense=\r\n"
-             "Directory=%PROGRAMFILES\r\nNewDirectory=Bench\r\nStartMenu=%PROGRAMDIR\r\nNewMenu=Bench\r\n"
-             "TotalSize=1\r\nRoute=5\r\nRun=\r\nRun Description=\r\n"
-             "[FILES]\r\n" + files +
-             "[ICONS]\r\n1=Bench,%SMICON,%APPPATH\\Data\\file0000.dat\r\n"
-             "[DIRECTORIES]\r\n1=%APPPATH\\Data\r\n2=%SMICON\r\n");
+  WriteBytes(ini, General("Pavora Bench") + files + "[ICONS]\r\n1=Bench,%SMICON,%APPPATH\\Data\\file0000.dat\r\n" +
+                      "[DIRECTORIES]\r\n1=%APPPATH\\Data\r\n2=%SMICON\r\n");
+  TSetupInformation info(ini);
+  const std::string temp = GetTempDir() + "\\pavora_bench_copy";
+  CreateDirectoryA(GetTempDir().c_str(), nullptr);
+  CreateDirectoryA(temp.c_str(), nullptr);
 
-  int result = 0;
-  try {
-    TSetupInformation info(ini);
+  auto install = [&](const std::string& base) {
     TInstallation inst(&info);
-    inst.Directory = root + "\\Programs";
+    inst.Directory = base;
     inst.NewDirectory = "Bench";
     inst.StartMenu = root + "\\Menu";
     inst.NewMenu = "Bench";
@@ -120,31 +197,91 @@ int main() {
     inst.OnStatus = [](const std::string&) {};
     inst.OnStep = [] {};
     inst.OnFileCopy = [](const std::string&) {};
-    double t0 = Now();
     inst.Install();
-    double install = Now() - t0;
-
-    t0 = Now();
-    for (size_t i = 0; i < sources.size(); ++i) {
-      std::string dest = root + "\\Copies\\" + sources[i].substr(appDir.size());
-      if (!CopyFileA(sources[i].c_str(), dest.c_str(), FALSE)) std::printf("CopyFile failed: %s\n", dest.c_str());
+  };
+  auto twoPass = [&](const std::string& dest) {
+    for (size_t i = 0; i < names.size(); ++i) {
+      std::string copy = temp + "\\" + names[i];
+      Expand(appDir + names[i], copy);
+      Expand(copy, dest + "\\" + names[i]);
+      DeleteFileA(copy.c_str());
     }
-    double copy = Now() - t0;
+  };
+  auto onePass = [&](const std::string& dest) {
+    for (size_t i = 0; i < names.size(); ++i) Expand(appDir + names[i], dest + "\\" + names[i]);
+  };
 
-    std::printf("Files: %d (%d compressed), %.1f MB installed from %.1f MB of sources\n", FileCount, FileCount / 2,
-                installedBytes / 1048576.0, sourceBytes / 1048576.0);
-    std::printf("Installation (expand to temp, compare dates, copy, log): %8.1f ms\n", install * 1000);
-    std::printf("Plain CopyFile loop over the same sources:               %8.1f ms\n", copy * 1000);
-    std::printf("Ratio: %.2f\n", copy > 0 ? install / copy : 0.0);
-  } catch (const std::exception& e) {
-    std::printf("Installation failed: %s\n", e.what());
-    result = 1;
+  CreateDirectoryA((root + "\\Menu").c_str(), nullptr);
+  std::vector<double> engine, two, one, engineOver, twoOver;
+  for (int run = 0; run < Runs; ++run) {
+    std::string base = root + "\\Engine" + std::to_string(run);
+    std::string bare2 = root + "\\Two" + std::to_string(run), bare1 = root + "\\One" + std::to_string(run);
+    CreateDirectoryA(base.c_str(), nullptr);
+    CreateDirectoryA(bare2.c_str(), nullptr);
+    CreateDirectoryA(bare1.c_str(), nullptr);
+    // Alternate the order, so that neither side always meets the system's caches first.
+    if (run % 2) {
+      engine.push_back(Time([&] { install(base); }));
+      two.push_back(Time([&] { twoPass(bare2); }));
+      one.push_back(Time([&] { onePass(bare1); }));
+      engineOver.push_back(Time([&] { install(base); }));
+      twoOver.push_back(Time([&] { twoPass(bare2); }));
+    } else {
+      one.push_back(Time([&] { onePass(bare1); }));
+      two.push_back(Time([&] { twoPass(bare2); }));
+      engine.push_back(Time([&] { install(base); }));
+      twoOver.push_back(Time([&] { twoPass(bare2); }));
+      engineOver.push_back(Time([&] { install(base); }));
+    }
+    RemoveTree(base);
+    RemoveTree(bare2);
+    RemoveTree(bare1);
   }
+  // Other work on the machine comes and goes: each run's ratio is taken, then their median.
+  std::vector<double> freshTwo, freshOne, over;
+  for (int run = 0; run < Runs; ++run) {
+    freshTwo.push_back(engine[run] / two[run]);
+    freshOne.push_back(engine[run] / one[run]);
+    over.push_back(engineOver[run] / twoOver[run]);
+  }
+  std::printf("Installing %d files (%d compressed), %.1f MB from %.1f MB of sources, median of %d runs:\n", FileCount,
+              FileCount / 2, installedBytes / 1048576.0, sourceBytes / 1048576.0, Runs);
+  std::printf("  engine (checks, folders, two expansions, dates, log):  %8.1f ms\n", Median(engine) * 1000);
+  std::printf("  bare loop, two expansions and a delete per file:        %8.1f ms\n", Median(two) * 1000);
+  std::printf("  bare loop, one expansion per file:                      %8.1f ms\n", Median(one) * 1000);
+  std::printf("  ratio engine / two expansions: %.2f (aim: within 1.1)\n", Median(freshTwo));
+  std::printf("  ratio engine / one expansion:  %.2f\n", Median(freshOne));
+  std::printf("Over the existing files (every file's dates compared, none asked):\n");
+  std::printf("  engine:                         %8.1f ms\n", Median(engineOver) * 1000);
+  std::printf("  bare loop, two expansions:      %8.1f ms\n", Median(twoOver) * 1000);
+  std::printf("  ratio engine / two expansions: %.2f\n", Median(over));
 
-  for (const auto& s : sources) DeleteFileA(s.c_str());
-  RemoveTree(root);
+  for (const auto& n : names) DeleteFileA((appDir + n).c_str());
+  RemoveTree(temp);
   SHDeleteKeyA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\file0000.dat");
   SHDeleteKeyA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Pavora Bench");
+}
+
+}  // namespace
+
+// Arguments: "read" or "install" runs that benchmark only.
+int main(int argc, char** argv) {
+  const std::string only = argc > 1 ? argv[1] : "";
+  CoInitialize(nullptr);
+  char tmp[MAX_PATH];
+  GetTempPathA(MAX_PATH, tmp);
+  const std::string root = std::string(tmp) + "pavora_setup_bench";
+  RemoveTree(root);
+  CreateDirectoryA(root.c_str(), nullptr);
+  int result = 0;
+  try {
+    if (only != "install") ReadBenchmark(root);
+    if (only != "read") InstallBenchmark(root);
+  } catch (const std::exception& e) {
+    std::printf("Benchmark failed: %s\n", e.what());
+    result = 1;
+  }
+  RemoveTree(root);
   CoUninitialize();
   return result;
 }

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+#include "filelistmanager.h"
+#include "lists_fixture.h"
+
+namespace {
+using V = std::vector<std::string>;
+
+class ListFiles : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir = ListDir();
+    file = dir + "WallPaper.dat";
+    DeleteFileA(file.c_str());
+  }
+  void TearDown() override {
+    SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(file.c_str());
+    RemoveDirectoryA(dir.c_str());
+  }
+  std::string dir, file;
+};
+}  // namespace
+
+TEST_F(ListFiles, LinesOfAListFile) {
+  struct Case {
+    std::string bytes;
+    V entries;
+    std::string saved;
+  };
+  const Case cases[] = {
+      {"", {}, ""},
+      {"C:\\a.bmp\r\n\r\n   \t\r\n  C:\\b c.bmp  \r\n", {"C:\\a.bmp", "  C:\\b c.bmp  "},
+       "C:\\a.bmp\r\n  C:\\b c.bmp  \r\n"},
+      {"C:\\a.bmp\nC:\\b.bmp\n", {"C:\\a.bmp", "C:\\b.bmp"}, "C:\\a.bmp\r\nC:\\b.bmp\r\n"},
+      {"C:\\a.bmp\rC:\\b.bmp", {"C:\\a.bmp", "C:\\b.bmp"}, "C:\\a.bmp\r\nC:\\b.bmp\r\n"},
+      {std::string("C:\\a.bmp\r\nC:\\b\0.bmp\r\nC:\\c.bmp\r\n", 32), {"C:\\a.bmp", "C:\\b"}, "C:\\a.bmp\r\nC:\\b\r\n"},
+      {"C:\\a.bmp\r\nc:\\A.BMP\r\nC:\\a.bmp", {"C:\\a.bmp", "c:\\A.BMP", "C:\\a.bmp"},
+       "C:\\a.bmp\r\nc:\\A.BMP\r\nC:\\a.bmp\r\n"},
+      {"\x01\x1F \r\n\xA0\r\n", {"\xA0"}, "\xA0\r\n"},  // codes up to 32 are blank, 160 is not
+  };
+  for (const auto& c : cases) {
+    WriteFileBytes(file, c.bytes);
+    TFileListManager list(file, ltWallpaper);
+    EXPECT_EQ(list.Items->Items(), c.entries) << c.bytes;
+    EXPECT_EQ(list.GetCount(), static_cast<int>(c.entries.size()));
+    list.Save();
+    EXPECT_EQ(ReadFileBytes(file), c.saved) << c.bytes;
+  }
+}
+
+TEST_F(ListFiles, RoundTripByteForByte) {
+  std::string bytes;
+  for (int i = 0; i < 300; ++i) bytes += "C:\\Pictures\\caf\xE9 " + std::to_string(i) + " ;x.jpg\r\n";
+  WriteFileBytes(file, bytes);
+  TFileListManager(file, ltWallpaper).Save();
+  EXPECT_EQ(ReadFileBytes(file), bytes);
+  EXPECT_EQ(CountFiles(dir), 1);
+}
+
+TEST_F(ListFiles, MissingFileIsAnEmptyList) {
+  TFileListManager list(file, ltSound);
+  EXPECT_EQ(list.GetCount(), 0);
+  list.Save();
+  EXPECT_EQ(ReadFileBytes(file), "");
+}
+
+TEST_F(ListFiles, UnreadableFileIsNotWipedBySaving) {
+  WriteFileBytes(file, "C:\\kept.bmp\r\n");
+  HANDLE lock = CreateFileA(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  TFileListManager list(file, ltWallpaper);  // silently empty
+  CloseHandle(lock);
+  EXPECT_EQ(list.GetCount(), 0);
+  list.Save();
+  EXPECT_EQ(ReadFileBytes(file), "C:\\kept.bmp\r\n");
+  // Entries put in meanwhile would replace the unread ones: the save stops, naming the file.
+  list.Items->Add("C:\\new.bmp");
+  try {
+    list.Save();
+    FAIL() << "saved over entries that were never read";
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(e.Message, "Cannot create file " + file);
+  }
+  EXPECT_EQ(ReadFileBytes(file), "C:\\kept.bmp\r\n");
+}
+
+TEST_F(ListFiles, FailedSaveKeepsTheFileAndNamesIt) {
+  WriteFileBytes(file, "C:\\old.bmp\r\n");
+  TFileListManager list(file, ltWallpaper);
+  list.Items->Add("C:\\new.bmp");
+  SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY);
+  HANDLE lock = CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  try {
+    list.Save();
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, "Cannot create file " + file);
+  }
+  CloseHandle(lock);
+  EXPECT_EQ(ReadFileBytes(file), "C:\\old.bmp\r\n");
+  EXPECT_EQ(CountFiles(dir), 1);
+
+  TFileListManager elsewhere(dir + "missing\\Sound.dat", ltSound);
+  try {
+    elsewhere.Save();
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, "Cannot create file " + dir + "missing\\Sound.dat");
+  }
+}
+
+TEST(ListKinds, MasksOfEachKind) {
+  const std::pair<TListType, const char*> cases[] = {
+      {ltWallpaper, "*.SYS;*.BMP;*.JPG;*.JPEG"}, {ltLogo, "*.SYS;*.BMP"}, {ltSound, "*.WAV"},
+      {ltScreenSaver, "*.SCR"},                  {ltCursor, "*.CUR;*.ANI"},
+  };
+  for (const auto& [type, mask] : cases) {
+    TFileListManager list(ListDir() + "no-such-list.dat", type);
+    EXPECT_EQ(list.GetListType(), type);
+    EXPECT_EQ(list.GetFileMask(), mask);
+  }
+  static_assert(sizeof(TListType) == 1);
+}
+
+TEST(ListKinds, SortIgnoresCase) {
+  TFileListManager list(ListDir() + "no-such-list.dat", ltWallpaper);
+  for (const char* s : {"c:\\b.bmp", "C:\\C.bmp", "C:\\a.bmp"}) list.Items->Add(s);
+  list.Sort();
+  EXPECT_EQ(list.Items->Items(), (V{"C:\\a.bmp", "c:\\b.bmp", "C:\\C.bmp"}));
+}
