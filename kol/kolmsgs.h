@@ -25,6 +25,10 @@ inline constexpr const char RunnerMissing[] = "Quillet.exe does not exist in: '%
 inline constexpr const char RunnerNotStarted[] = "Unable to execute: '%s'";          // the runner's path
 inline constexpr const char UseFileMissing[] = "File '%s' does not exist";           // the entry
 
+// The find dialog: its status line during a search, and its list's hint after one (the count)
+inline constexpr const char Searching[] = "Searching... please wait.";
+inline constexpr const char FilesFoundCount[] = "%d files found.";
+
 // Names the program reads and writes (not shown)
 inline constexpr const char HelpFileName[] = "Help.hlp";
 inline constexpr const char RunnerProgram[] = "Quillet.exe";
