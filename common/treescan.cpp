@@ -33,16 +33,41 @@ struct TFoundFile {
 
 bool IsDots(const char* name) { return name[0] == '.' && (!name[1] || (name[1] == '.' && !name[2])); }
 
+// The user's locale's sort key of a text, without regard to case: keys compared byte by byte
+// order as the locale's comparison of the texts does, so a folder's entries are sorted with one
+// locale call per entry instead of one per comparison.
+std::string SortKey(const std::string& s) {
+  const DWORD flags = LCMAP_SORTKEY | NORM_IGNORECASE;
+  std::string key(s.size() * 8 + 16, '\0');
+  int n = LCMapStringA(LOCALE_USER_DEFAULT, flags, s.data(), static_cast<int>(s.size()), key.data(),
+                       static_cast<int>(key.size()));
+  if (n == 0) {
+    n = LCMapStringA(LOCALE_USER_DEFAULT, flags, s.data(), static_cast<int>(s.size()), nullptr, 0);
+    key.assign(n > 0 ? n : 0, '\0');
+    if (n > 0) LCMapStringA(LOCALE_USER_DEFAULT, flags, s.data(), static_cast<int>(s.size()), key.data(), n);
+  }
+  key.resize(n > 0 ? n : 0);
+  return key;
+}
+
 // Sorts without regard to case by the user's locale and drops a text already present (the
 // first one added stays), as a sorted list that ignores duplicates would hold them; sorting
 // once keeps a folder of very many entries from costing an insertion per entry.
-template <class T, class Key>
-void SortUnique(std::vector<T>& items, Key key) {
-  std::stable_sort(items.begin(), items.end(),
-                   [&](const T& a, const T& b) { return AnsiCompareText(key(a), key(b)) < 0; });
-  items.erase(std::unique(items.begin(), items.end(),
-                          [&](const T& a, const T& b) { return AnsiCompareText(key(a), key(b)) == 0; }),
-              items.end());
+template <class T, class Text>
+void SortUnique(std::vector<T>& items, Text text) {
+  struct TKeyed {
+    std::string key;
+    size_t index;
+  };
+  std::vector<TKeyed> keyed;
+  keyed.reserve(items.size());
+  for (size_t i = 0; i < items.size(); ++i) keyed.push_back({SortKey(text(items[i])), i});
+  std::stable_sort(keyed.begin(), keyed.end(), [](const TKeyed& a, const TKeyed& b) { return a.key < b.key; });
+  std::vector<T> sorted;
+  sorted.reserve(items.size());
+  for (size_t i = 0; i < keyed.size(); ++i)
+    if (i == 0 || keyed[i].key != keyed[i - 1].key) sorted.push_back(std::move(items[keyed[i].index]));
+  items.swap(sorted);
 }
 
 // The directory part of a path ending in "\": the final "\" goes unless a ":" or another "\"

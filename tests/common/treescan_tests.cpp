@@ -1,6 +1,7 @@
 // The recursive file search over fixture trees made by the tests.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -123,6 +124,21 @@ TEST(TreeScannerWalk, FilesSortedBeforeSubfoldersDepthFirst) {
       "done X\\c.wav", "done X\\c.wav"};
   EXPECT_EQ(r.log, expected);
   EXPECT_FALSE(r.scanner.SearchInProgress());
+}
+
+TEST(TreeScannerWalk, FilesComeInTheOrderOfTheLocalesComparisonWithoutCase) {
+  ScratchDir dir("scan-locale");
+  std::vector<std::string> names = {"a-b.wav", "ab.wav",   "a_b.wav", "A b.wav",  "a'b.wav", "\xE4.wav",
+                                    "Z.wav",   "z1.wav",   "z10.wav", "z2.wav",   "co-op.wav", "coop.wav",
+                                    "~x.wav",  "1.wav",    "B.WAV",   "b2.wav"};
+  MakeTree(dir.Path(), names);
+  std::vector<std::string> expected = names;
+  std::stable_sort(expected.begin(), expected.end(),
+                   [&](const std::string& a, const std::string& b) { return AnsiCompareText(dir / a, dir / b) < 0; });
+  Recorder r(dir.Path());
+  r.scanner.FileMask = "*.wav";
+  r.scanner.Execute();
+  EXPECT_EQ(r.Files(), expected);
 }
 
 TEST(TreeScannerWalk, PatternsMatchAnyCaseAndAFileMatchingTwoIsReportedOnce) {
