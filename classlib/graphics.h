@@ -90,9 +90,12 @@ public:
   int Height() const override { return bitmap_.Height(); }
   void Draw(HDC dc, const RECT& rect) const override { bitmap_.Draw(dc, rect); }
   const TBitmap& AsBitmap() const override { return bitmap_; }
+  // The file ended inside the picture: libjpeg filled the rest in grey rather than fail.
+  bool Truncated() const { return truncated_; }
 
 private:
   TBitmap bitmap_;
+  bool truncated_ = false;
 };
 
 // Holds one picture of the kind its file's extension names.
@@ -101,6 +104,9 @@ public:
   // "bmp" is read as a bitmap, "jpg" and "jpeg" as JPEG (without regard to case); any other
   // extension raises EInvalidGraphic. On failure the picture held before stays.
   void LoadFromFile(const std::string& fileName);
+  // The same with the decoder of another extension ("bmp", "jpg", ...): reads the file where
+  // it lies whatever its own name says.
+  void LoadFromFile(const std::string& fileName, const std::string& extension);
   TGraphic* Graphic() const { return graphic_.get(); }
   void Clear() { graphic_.reset(); }
   int Width() const { return graphic_ ? graphic_->Width() : 0; }
