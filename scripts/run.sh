@@ -11,6 +11,8 @@ export BUILD_DIR=$build
 bash "$here/scripts/build.sh"
 exe="$build/kol/kol.exe"
 winerun() { bash "$here/scripts/winerun.sh" "$build" "$@"; }
+# shellcheck source=private-screen.sh
+source "$here/scripts/private-screen.sh"
 
 # A Windows profile has a Centre/Tile setting; a fresh Wine prefix has none (the program would
 # report it missing at every start). Give the prefix the Windows default once. The first call
@@ -30,26 +32,8 @@ if [ -n "${DISPLAY:-}" ]; then
   exit $status
 fi
 
-# No display: a private Xvfb screen. -displayfd reports the display number once it accepts
-# clients, so nothing has to guess when it is ready.
-work=$(mktemp -d "$build/run.XXXXXX")
-xvfb_pid=""
-cleanup() {
-  winerun --stop || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not report its display" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+# No display: a private Xvfb screen.
+private_screen run
 prepare_prefix
 
 bash "$here/scripts/showwindow.sh" "$build" Pavora "$build/kol-screenshot.png" "$exe"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "filelistmanager.h"
 #include "lists_fixture.h"
+#include "testfiles.h"
 
 namespace {
 using V = std::vector<std::string>;
@@ -82,20 +83,6 @@ TEST_F(ListFiles, UnreadableFileIsNotWipedBySaving) {
   }
   EXPECT_EQ(ReadFileBytes(file), "C:\\kept.bmp\r\n");
 }
-
-namespace {
-// The text as an editor saves it in UTF-16, little-endian unless bigEndian, with or without
-// its byte-order mark.
-std::string Utf16(const std::string& text, bool mark, bool bigEndian = false) {
-  std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
-  for (char c : text) {
-    if (bigEndian) out += '\0';
-    out += c;
-    if (!bigEndian) out += '\0';
-  }
-  return out;
-}
-}  // namespace
 
 TEST_F(ListFiles, FileCutShortByANulIsNeverSavedOver) {
   const std::string two = "C:\\a.bmp\r\nC:\\b.bmp\r\n";

@@ -8,6 +8,7 @@
 #include "fd_com.h"
 #include "graphics.h"
 #include "mainwindow_fixture.h"
+#include "testfiles.h"
 #include "testpictures.h"
 #include "sysutils.h"
 #include "uitest.h"
@@ -278,18 +279,6 @@ TEST_F(MainWindowCommands, HelpAsksForTheContents) {
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0], UINT(HELP_CONTENTS));
 }
-
-namespace {
-// The text as an editor saves it in UTF-16 (little-endian), with or without its byte-order mark.
-std::string Utf16(const std::string& text, bool mark) {
-  std::string out = mark ? "\xFF\xFE" : "";
-  for (char c : text) {
-    out += c;
-    out += '\0';
-  }
-  return out;
-}
-}  // namespace
 
 TEST_F(MainWindowCommands, DamagedListFileIsNeverSavedOver) {
   const std::string two = "C:\\a.bmp\r\nC:\\b.bmp\r\n";

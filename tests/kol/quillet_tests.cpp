@@ -135,18 +135,6 @@ TEST_F(QuilletTest, ChangeMovesEveryActiveDueListOn) {
   EXPECT_EQ(ReadFileBytes(dir / "WallPaper.dat"), a + "\r\n" + b + "\r\n" + c + "\r\n");
 }
 
-namespace {
-// The text as an editor saves it in UTF-16 (little-endian), with or without its byte-order mark.
-std::string Utf16(const std::string& text, bool mark) {
-  std::string out = mark ? "\xFF\xFE" : "";
-  for (char c : text) {
-    out += c;
-    out += '\0';
-  }
-  return out;
-}
-}  // namespace
-
 TEST_F(QuilletTest, DamagedListFilesAreLeftAsTheyAre) {
   ScratchDir dir("quilletdamaged");
   std::string runner = PlaceRunner(dir);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <objbase.h>
 #include <shlobj.h>
-#include <shobjidl.h>
 #include <algorithm>
 #include <map>
 #include "install_engine.h"
@@ -17,40 +16,6 @@ namespace {
 const std::string AppPaths = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
 const std::string Uninstall = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 const std::string TestKey = "Software\\PavoraSetupTest";
-
-
-
-struct Shortcut {
-  std::string path, arguments, description, workdir;
-};
-Shortcut LoadShortcut(const std::string& file) {
-  Shortcut s;
-  IShellLinkA* link = nullptr;
-  IPersistFile* pf = nullptr;
-  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                              reinterpret_cast<void**>(&link))))
-    return s;
-  link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&pf));
-  std::wstring w(file.begin(), file.end());
-  if (pf && SUCCEEDED(pf->Load(w.c_str(), STGM_READ))) {
-    char buf[MAX_PATH] = {};
-    link->GetPath(buf, MAX_PATH, nullptr, SLGP_RAWPATH);
-    s.path = buf;
-    buf[0] = 0;
-    link->GetArguments(buf, MAX_PATH);
-    s.arguments = buf;
-    buf[0] = 0;
-    link->GetDescription(buf, MAX_PATH);
-    s.description = buf;
-    buf[0] = 0;
-    link->GetWorkingDirectory(buf, MAX_PATH);
-    s.workdir = buf;
-  }
-  if (pf) pf->Release();
-  link->Release();
-  return s;
-}
-
 
 class Recorder {
 public:
@@ -179,14 +144,14 @@ TEST_F(InstallTest, SamplePackageInstallsCompletely) {
 
   // Shortcuts, loaded back through the shell link object.
   Shortcut s1 = LoadShortcut(M + "Sample.LNK");
-  EXPECT_EQ(s1.path, P + "pvsample.exe");
-  EXPECT_EQ(s1.arguments, "");
-  EXPECT_EQ(s1.description, "Sample");
-  EXPECT_EQ(s1.workdir, "");
+  EXPECT_EQ(s1.Path, P + "pvsample.exe");
+  EXPECT_EQ(s1.Arguments, "");
+  EXPECT_EQ(s1.Description, "Sample");
+  EXPECT_EQ(s1.WorkingDirectory, "");
   Shortcut s2 = LoadShortcut(M + "Sample 1.LNK");
-  EXPECT_EQ(s2.path, P + "notes.txt");
-  EXPECT_EQ(s2.arguments, "/view /x");
-  EXPECT_EQ(s2.description, "Sample 1.5 Notes");
+  EXPECT_EQ(s2.Path, P + "notes.txt");
+  EXPECT_EQ(s2.Arguments, "/view /x");
+  EXPECT_EQ(s2.Description, "Sample 1.5 Notes");
 
   // Registry values.
   EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, AppPaths + "pvsample.exe", ""), P + "pvsample.exe");
@@ -540,7 +505,7 @@ TEST_F(InstallTest, DescriptionWithEveryAcceptedOddFormInstallsAsWritten) {
   EXPECT_EQ(ReadBytes(P + "odd.exe"), exe);
   EXPECT_EQ(ReadBytes(P + "Data\\data.dat"), data);
   EXPECT_EQ(ReadBytes(P + "Docs\\notes.txt"), notes);
-  EXPECT_EQ(LoadShortcut(M + "Odd Notes 1.LNK").path, P + "Docs\\notes.txt");
+  EXPECT_EQ(LoadShortcut(M + "Odd Notes 1.LNK").Path, P + "Docs\\notes.txt");
   EXPECT_EQ(RegString(HKEY_CURRENT_USER, TestKey, ""), "'quoted default'");
   EXPECT_EQ(RegString(HKEY_CURRENT_USER, TestKey, "Mode"), "fast");
   // The second name keeps its trailing blank, which the file system drops.

@@ -24,19 +24,6 @@ const std::string WindowsKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\";
 
 bool Marked(const std::string& name) { return LowerCase(name).rfind(Mark, 0) == 0; }
 
-void ListTree(const std::string& dir, std::vector<std::string>& out) {
-  WIN32_FIND_DATAA fd;
-  HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &fd);
-  if (h == INVALID_HANDLE_VALUE) return;
-  do {
-    std::string n = fd.cFileName;
-    if (n == "." || n == "..") continue;
-    out.push_back(dir + "\\" + n);
-    if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ListTree(dir + "\\" + n, out);
-  } while (FindNextFileA(h, &fd));
-  FindClose(h);
-}
-
 // The marked entries of one folder, and everything below them; with runFolders also the
 // temporary folders of installations ("Setup...").
 void ListMarked(const std::string& dir, std::vector<std::string>& out, bool runFolders = false) {

@@ -1,5 +1,8 @@
 #include "setup_test_support.h"
+#include <objbase.h>
+#include <shlobj.h>
 #include <shlwapi.h>
+#include <shobjidl.h>
 #include <algorithm>
 #include <vector>
 
@@ -153,15 +156,20 @@ std::string Content(size_t n, unsigned seed) {
 }
 
 namespace {
-void ListFiles(const std::string& dir, std::vector<std::string>& out) {
+// The walk below dir; folders themselves are listed only withFolders.
+void ListBelow(const std::string& dir, std::vector<std::string>& out, bool withFolders) {
   WIN32_FIND_DATAA fd;
   HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &fd);
   if (h == INVALID_HANDLE_VALUE) return;
   do {
     std::string n = fd.cFileName;
     if (n == "." || n == "..") continue;
-    if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ListFiles(dir + "\\" + n, out);
-    else out.push_back(dir + "\\" + n);
+    if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      if (withFolders) out.push_back(dir + "\\" + n);
+      ListBelow(dir + "\\" + n, out, withFolders);
+    } else {
+      out.push_back(dir + "\\" + n);
+    }
   } while (FindNextFileA(h, &fd));
   FindClose(h);
 }
@@ -169,9 +177,46 @@ void ListFiles(const std::string& dir, std::vector<std::string>& out) {
 
 std::vector<std::string> FilesBelow(const std::string& dir) {
   std::vector<std::string> out;
-  ListFiles(dir, out);
+  ListBelow(dir, out, false);
   std::sort(out.begin(), out.end());
   return out;
+}
+
+void ListTree(const std::string& dir, std::vector<std::string>& out) { ListBelow(dir, out, true); }
+
+std::vector<std::string> TreeBelow(const std::string& dir) {
+  std::vector<std::string> out;
+  ListTree(dir, out);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+Shortcut LoadShortcut(const std::string& file) {
+  Shortcut s;
+  IShellLinkA* link = nullptr;
+  IPersistFile* pf = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                              reinterpret_cast<void**>(&link))))
+    return s;
+  link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&pf));
+  std::wstring w(file.begin(), file.end());
+  if (pf && SUCCEEDED(pf->Load(w.c_str(), STGM_READ))) {
+    char buf[MAX_PATH] = {};
+    link->GetPath(buf, MAX_PATH, nullptr, SLGP_RAWPATH);
+    s.Path = buf;
+    buf[0] = 0;
+    link->GetArguments(buf, MAX_PATH);
+    s.Arguments = buf;
+    buf[0] = 0;
+    link->GetDescription(buf, MAX_PATH);
+    s.Description = buf;
+    buf[0] = 0;
+    link->GetWorkingDirectory(buf, MAX_PATH);
+    s.WorkingDirectory = buf;
+  }
+  if (pf) pf->Release();
+  link->Release();
+  return s;
 }
 
 Package::Package(const std::string& name) : root(name) {

@@ -40,6 +40,16 @@ std::string ProgramDir();
 std::string Content(size_t n, unsigned seed);
 // Every file below a folder, as full paths, sorted.
 std::vector<std::string> FilesBelow(const std::string& dir);
+// Every file and folder below a folder, as full paths, sorted.
+std::vector<std::string> TreeBelow(const std::string& dir);
+// Appends every file and folder below a folder to out, as full paths, in the order found.
+void ListTree(const std::string& dir, std::vector<std::string>& out);
+
+// A shortcut file read back through the shell link object.
+struct Shortcut {
+  std::string Path, Arguments, Description, WorkingDirectory;
+};
+Shortcut LoadShortcut(const std::string& file);
 
 // A sample package: sources beside the running program (the setup folder), the description in
 // that folder too, and an installation root with the base folders the user would pick.

@@ -10,15 +10,7 @@
 
 namespace {
 
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 5000) {
-  DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > milliseconds) return false;
-    uitest::Pump();
-    Sleep(5);
-  }
-  return true;
-}
+using uitest::PumpUntil;
 
 struct About : ::testing::Test {
   void SetUp() override {

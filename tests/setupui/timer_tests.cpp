@@ -14,16 +14,7 @@
 
 namespace {
 
-// Lets the messages run until the condition holds or the time is up.
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 5000) {
-  DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > milliseconds) return false;
-    uitest::Pump();
-    Sleep(5);
-  }
-  return true;
-}
+using uitest::PumpUntil;
 
 void PumpFor(DWORD milliseconds) {
   PumpUntil([] { return false; }, milliseconds);

@@ -17,6 +17,17 @@ inline void WriteFileBytes(const std::string& path, const std::vector<uint8_t>& 
 inline void WriteFileBytes(const std::string& path, const std::string& data) {
   WriteFileBytes(path, data.data(), data.size());
 }
+// The text as an editor saves it in UTF-16, little-endian unless bigEndian, with or without
+// its byte-order mark (ASCII text only: each character becomes one unit).
+inline std::string Utf16(const std::string& text, bool mark, bool bigEndian = false) {
+  std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+  for (char c : text) {
+    if (bigEndian) out += '\0';
+    out += c;
+    if (!bigEndian) out += '\0';
+  }
+  return out;
+}
 bool PathExists(const std::string& path);
 // The number of files (not folders) in dir, which ends in "\".
 int CountFiles(const std::string& dir);

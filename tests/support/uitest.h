@@ -16,6 +16,17 @@ namespace uitest {
 
 inline void Pump() { Application->ProcessMessages(); }
 
+// Lets the messages run until the condition holds (true) or the time is up (false).
+inline bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 5000) {
+  DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > milliseconds) return false;
+    Pump();
+    Sleep(5);
+  }
+  return true;
+}
+
 // A key press as the message loop sees it, with the modifiers held down meanwhile; with Alt
 // it comes as the system's key, and the loop translates it into its characters.
 inline void PressKey(HWND target, WORD vk, bool ctrl = false, bool shift = false, bool alt = false) {

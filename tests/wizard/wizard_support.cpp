@@ -1,8 +1,4 @@
 #include "wizard_support.h"
-#include <objbase.h>
-#include <shlobj.h>
-#include <shobjidl.h>
-#include <algorithm>
 #include "forms.h"
 
 namespace wizardtest {
@@ -23,28 +19,6 @@ void TestPackage::Write(const SampleOptions& options) {
   WriteIni(p.Sections);
 }
 
-namespace {
-void ListTree(const std::string& dir, std::vector<std::string>& out) {
-  WIN32_FIND_DATAA fd;
-  HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &fd);
-  if (h == INVALID_HANDLE_VALUE) return;
-  do {
-    std::string n = fd.cFileName;
-    if (n == "." || n == "..") continue;
-    out.push_back(dir + "\\" + n);
-    if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ListTree(dir + "\\" + n, out);
-  } while (FindNextFileA(h, &fd));
-  FindClose(h);
-}
-}  // namespace
-
-std::vector<std::string> TreeBelow(const std::string& dir) {
-  std::vector<std::string> out;
-  ListTree(dir, out);
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
 bool InsideThePrefix(const std::string& path) {
   std::string p = path;
   while (!p.empty() && p.back() == '\\') p.pop_back();
@@ -55,31 +29,6 @@ bool InsideThePrefix(const std::string& path) {
     if (cut == std::string::npos || cut <= 2) return true;
     p.resize(cut);
   }
-}
-
-Shortcut LoadShortcut(const std::string& file) {
-  Shortcut s;
-  IShellLinkA* link = nullptr;
-  IPersistFile* pf = nullptr;
-  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                              reinterpret_cast<void**>(&link))))
-    return s;
-  link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&pf));
-  std::wstring w(file.begin(), file.end());
-  if (pf && SUCCEEDED(pf->Load(w.c_str(), STGM_READ))) {
-    char buf[MAX_PATH] = {};
-    link->GetPath(buf, MAX_PATH, nullptr, SLGP_RAWPATH);
-    s.Path = buf;
-    buf[0] = 0;
-    link->GetArguments(buf, MAX_PATH);
-    s.Arguments = buf;
-    buf[0] = 0;
-    link->GetDescription(buf, MAX_PATH);
-    s.Description = buf;
-  }
-  if (pf) pf->Release();
-  link->Release();
-  return s;
 }
 
 void RemoveSampleKeys() {

@@ -31,16 +31,9 @@ public:
   std::string MenuFolder() const { return Menu() + "\\" + TestTitle + "\\"; }
 };
 
-// Every file and folder below a folder, as full paths, sorted.
-std::vector<std::string> TreeBelow(const std::string& dir);
 // True when no folder from the path up to its drive is a link (Wine links some shell folders to
 // the host's home; what the tests make stays inside the build's own prefix).
 bool InsideThePrefix(const std::string& path);
-// A shortcut file read back through the shell link object: target, arguments, description.
-struct Shortcut {
-  std::string Path, Arguments, Description;
-};
-Shortcut LoadShortcut(const std::string& file);
 // Removes what an installation of the test sample writes into the registry.
 void RemoveSampleKeys();
 

@@ -10,21 +10,13 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "benchclock.h"
 #include "forms.h"
 #include "treescan.h"
 
 namespace {
 
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return double(t.QuadPart) / double(frequency.QuadPart);
-}
+using benchclock::Now;
 
 constexpr int kTop = 40, kSub = 49, kFiles = 10, kMatching = 8;
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "benchclock.h"
 #include "imagecheck.h"
 #include "testfiles.h"
 #include "testpictures.h"
@@ -17,19 +18,10 @@
 
 namespace {
 
+using benchclock::Now;
+
 constexpr int kFiles = 500;
 constexpr int kRounds = 5;
-
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return double(t.QuadPart) / double(frequency.QuadPart);
-}
 
 struct PlainError {
   jpeg_error_mgr pub;

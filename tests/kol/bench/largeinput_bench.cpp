@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 #include <jpeglib.h>
+#include "benchclock.h"
 #include "app_com.h"
 #include "desktopchange.h"
 #include "fd_com.h"
@@ -27,16 +28,7 @@
 
 namespace {
 
-double Now() {
-  static LARGE_INTEGER f = [] {
-    LARGE_INTEGER v;
-    QueryPerformanceFrequency(&v);
-    return v;
-  }();
-  LARGE_INTEGER c;
-  QueryPerformanceCounter(&c);
-  return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
+using benchclock::Now;
 
 void WriteBytes(const std::string& path, const void* data, size_t size) {
   HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -5,15 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include "benchclock.h"
 #include "peeko.h"
 
 namespace {
-double Seconds() {
-  LARGE_INTEGER f, c;
-  QueryPerformanceFrequency(&f);
-  QueryPerformanceCounter(&c);
-  return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
+using benchclock::Now;
 
 // The code section of this program: the made map's entries lie inside it, as a real map's do.
 bool CodeSection(uint32_t& start, uint32_t& size) {
@@ -119,11 +115,11 @@ bool Measure(int entries) {
   double read = 1e9, load = 1e9;
   size_t check = 0;
   for (int k = 0; k < 7; ++k) {
-    double t0 = Seconds();
+    double t0 = Now();
     check += ReadLines(path);
-    double t1 = Seconds();
+    double t1 = Now();
     std::string failure = ReadMapFile();
-    double t2 = Seconds();
+    double t2 = Now();
     if (!failure.empty() || Peeko::LineMap->GetCount() != entries) {
       std::printf("the made map did not load: %s\n", failure.c_str());
       FreeMaps();

@@ -5,26 +5,22 @@
 //   as it is handed out, so it costs what writing the whole block costs, many times dead.
 #include <windows.h>
 #include <cstdio>
+#include "benchclock.h"
 #include "benchwork.h"
 #include "peeko.h"
 
 namespace {
+using benchclock::Now;
+
 constexpr int SmallRounds = 400000;
 constexpr int LargeRounds = 4000;
-
-double Seconds() {
-  LARGE_INTEGER f, c;
-  QueryPerformanceFrequency(&f);
-  QueryPerformanceCounter(&c);
-  return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
 
 double Time(uint32_t (*work)(int), int rounds, uint32_t& sum) {
   double best = 1e9;
   for (int k = 0; k < 3; ++k) {
-    double t0 = Seconds();
+    double t0 = Now();
     sum += work(rounds);
-    double t = Seconds() - t0;
+    double t = Now() - t0;
     if (t < best) best = t;
   }
   return best;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 #include <jpeglib.h>
+#include "benchclock.h"
 #include "extctrls.h"
 #include "testfiles.h"
 #include "testpictures.h"
@@ -14,14 +15,10 @@
 #include "pictureload.h"
 
 namespace {
-constexpr int kWidth = 4000, kHeight = 3000, kRounds = 7;
+using benchclock::Median;
+using benchclock::Now;
 
-double Now() {
-  LARGE_INTEGER f, c;
-  QueryPerformanceFrequency(&f);
-  QueryPerformanceCounter(&c);
-  return double(c.QuadPart) / double(f.QuadPart);
-}
+constexpr int kWidth = 4000, kHeight = 3000, kRounds = 7;
 
 // libjpeg as its own example uses it: the file's rows decoded into one buffer.
 size_t PlainDecode(const std::string& path) {
@@ -44,11 +41,6 @@ size_t PlainDecode(const std::string& path) {
   jpeg_destroy_decompress(&cinfo);
   std::fclose(f);
   return pixels.size();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 }  // namespace
 

@@ -15,12 +15,16 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "benchclock.h"
 #include "app_com.h"
 #include "install_engine.h"
 #include "sys_folders.h"
 #include "szdd_encoder.h"
 
 namespace {
+
+using benchclock::Median;
+using benchclock::Now;
 
 const int Runs = 9;
 const int ReadEntries = 10000;
@@ -57,26 +61,10 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
   CloseHandle(h);
 }
 
-double Now() {
-  static LARGE_INTEGER f = [] {
-    LARGE_INTEGER v;
-    QueryPerformanceFrequency(&v);
-    return v;
-  }();
-  LARGE_INTEGER c;
-  QueryPerformanceCounter(&c);
-  return static_cast<double>(c.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
 double Time(const std::function<void()>& work) {
   double t0 = Now();
   work();
   return Now() - t0;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 void RemoveTree(const std::string& path) {

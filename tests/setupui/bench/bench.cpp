@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "benchclock.h"
 #include "browsefolder.h"
 #include "forms.h"
 #include "stringlist.h"
@@ -15,16 +16,7 @@
 
 namespace {
 
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return double(t.QuadPart) / double(frequency.QuadPart);
-}
+using benchclock::Now;
 
 std::string PlainElidePath(const std::string& path, const std::string& sep, const std::string& ellipsis, int maxLen) {
   if (static_cast<int>(path.size()) <= maxLen) return path;
