@@ -49,6 +49,10 @@ inline constexpr const char FavouriteNamePrompt[] = "Enter a name for this favou
 inline constexpr const char FavouriteNameBlank[] = "Name cannot be blank";
 inline constexpr const char FavouriteNameSemicolon[] = "Name cannot contain ';'";
 
+// The find dialog: its status line during a search, and its list's hint after one (the count)
+inline constexpr const char Searching[] = "Searching... please wait.";
+inline constexpr const char FilesFoundCount[] = "%d files found.";
+
 // Names the program reads and writes (not shown)
 inline constexpr const char HelpFileName[] = "Help.hlp";
 inline constexpr const char RunnerProgram[] = "Quillet.exe";
