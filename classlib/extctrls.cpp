@@ -562,3 +562,129 @@ bool TProgressBar::SetProperty(const std::string& name, const FormValue& v) {
   else return TControl::SetProperty(name, v);
   return true;
 }
+
+// --- radio group -----------------------------------------------------------------------------
+
+class TRadioGroupButton : public TControl {
+public:
+  TRadioGroupButton(TRadioGroup* group, int index) : TControl(group), group_(group), index_(index) {}
+
+protected:
+  void CreateParams(TCreateParams& p) override {
+    TControl::CreateParams(p);
+    p.ClassName = "BUTTON";
+    // Not an automatic button: the group decides the checks, so code and user agree.
+    p.Style |= BS_RADIOBUTTON | (index_ == 0 ? WS_GROUP : 0);
+  }
+  void AfterCreate() override {
+    SendMessageA(handle_, BM_SETCHECK, group_->itemIndex_ == index_ ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+  void CommandNotify(WORD code) override {
+    if (code == BN_CLICKED && IsWindowEnabled(handle_)) group_->ButtonClicked(index_);
+  }
+  // The arrow keys move the choice within the group; a form is no dialog, so the dialog
+  // manager's own arrow handling (WM_NEXTDLGCTL) would go unanswered.
+  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override {
+    if (msg == WM_GETDLGCODE) return TControl::WndProc(msg, wp, lp) | DLGC_WANTARROWS;
+    if (msg == WM_KEYDOWN && (wp == VK_UP || wp == VK_DOWN || wp == VK_LEFT || wp == VK_RIGHT)) {
+      group_->MoveChoice(index_, wp == VK_DOWN || wp == VK_RIGHT ? 1 : -1);
+      return 0;
+    }
+    return TControl::WndProc(msg, wp, lp);
+  }
+
+private:
+  TRadioGroup* group_;
+  int index_;
+};
+
+void TRadioGroup::CreateParams(TCreateParams& p) {
+  TControl::CreateParams(p);
+  p.ClassName = "BUTTON";
+  p.Style |= BS_GROUPBOX | WS_CLIPCHILDREN;
+  p.ExStyle |= WS_EX_CONTROLPARENT;
+}
+
+void TRadioGroup::AddItem(const std::string& text) {
+  items_.push_back(text);
+  auto* button = new TRadioGroupButton(this, static_cast<int>(buttons_.size()));
+  button->SetCaption(text);
+  button->SetParent(this);
+  buttons_.push_back(button);
+  if (handle_) {
+    ArrangeButtons();
+    button->CreateHandle();
+    UpdateButtons();
+  }
+}
+
+void TRadioGroup::AfterCreate() {
+  ArrangeButtons();
+  UpdateButtons();
+}
+
+// One row per item, the rows sharing the height below the caption.
+void TRadioGroup::ArrangeButtons() {
+  if (buttons_.empty()) return;
+  const int top = 16, n = static_cast<int>(buttons_.size());
+  int row = (Height() - top - 4) / n;
+  if (row < 17) row = 17;
+  for (int i = 0; i < n; ++i) buttons_[i]->SetBounds(8, top + i * row, Width() - 16, 17);
+}
+
+void TRadioGroup::UpdateButtons() {
+  for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
+    TControl* b = buttons_[i];
+    // The checked button is the group's Tab stop; with none checked, the first.
+    b->TabStop = itemIndex_ == i || (itemIndex_ < 0 && i == 0);
+    if (!b->HandleAllocated()) continue;
+    SendMessageA(b->Handle(), BM_SETCHECK, i == itemIndex_ ? BST_CHECKED : BST_UNCHECKED, 0);
+    LONG style = GetWindowLongA(b->Handle(), GWL_STYLE);
+    SetWindowLongA(b->Handle(), GWL_STYLE, b->TabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+  }
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+  if (index < -1 || index >= ItemCount()) index = -1;
+  itemIndex_ = index;
+  UpdateButtons();
+}
+
+void TRadioGroup::MoveChoice(int from, int step) {
+  const int n = ItemCount();
+  if (n == 0) return;
+  const int to = ((from + step) % n + n) % n;  // wrapping, as in a dialog
+  buttons_[to]->SetFocus();
+  ButtonClicked(to);
+}
+
+void TRadioGroup::ButtonClicked(int index) {
+  if (index == itemIndex_) return;
+  SetItemIndex(index);
+  Click();
+}
+
+LRESULT TRadioGroup::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_ERASEBKGND) {
+    RECT r;
+    GetClientRect(handle_, &r);
+    FillRect(reinterpret_cast<HDC>(wp), &r, GetSysColorBrush(COLOR_BTNFACE));
+    return 1;
+  }
+  if (msg == WM_SIZE) {
+    LRESULT result = TControl::WndProc(msg, wp, lp);
+    ArrangeButtons();
+    return result;
+  }
+  return TControl::WndProc(msg, wp, lp);
+}
+
+bool TRadioGroup::SetProperty(const std::string& name, const FormValue& v) {
+  if (name == "Items") {
+    for (const std::string& item : v.AsList()) AddItem(item);
+  } else if (name == "ItemIndex") itemIndex_ = v.AsInt();
+  else if (name == "Columns") {
+    if (v.AsInt() != 1) v.RaiseInvalid();  // one column is all this group lays out
+  } else return TControl::SetProperty(name, v);
+  return true;
+}

@@ -166,3 +166,35 @@ private:
   int initialPosition_ = 0;
 };
 inline const TRegisteredClass<TProgressBar> ProgressBarClass("TProgressBar");
+
+// A group box of radio buttons, one per item, in one column. A user's choice sets ItemIndex
+// and fires OnClick; setting ItemIndex from code fires nothing. As in a dialog, only the
+// checked button is a Tab stop and the arrow keys move the choice within the group.
+class TRadioGroup : public TControl {
+public:
+  explicit TRadioGroup(TComponent* owner) : TControl(owner) {}
+  const std::vector<std::string>& Items() const { return items_; }
+  int ItemCount() const { return static_cast<int>(items_.size()); }
+  void AddItem(const std::string& text);  // a new button below the others
+  int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int index);  // -1 checks none
+  // The button of an item (for tests and focus).
+  TControl* Button(int index) const { return buttons_.at(index); }
+  bool SetProperty(const std::string& name, const FormValue& value) override;
+
+protected:
+  void CreateParams(TCreateParams& params) override;
+  void AfterCreate() override;
+  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+
+private:
+  friend class TRadioGroupButton;
+  void ButtonClicked(int index);
+  void MoveChoice(int from, int step);  // an arrow key on the button of item from
+  void ArrangeButtons();
+  void UpdateButtons();
+  std::vector<std::string> items_;
+  std::vector<TControl*> buttons_;  // owned by this group as components
+  int itemIndex_ = -1;
+};
+inline const TRegisteredClass<TRadioGroup> RadioGroupClass("TRadioGroup");

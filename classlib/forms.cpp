@@ -141,6 +141,8 @@ void TForm::DestroyForm() {
   } catch (...) {
     HandleCurrentException();
   }
+  // The application would otherwise call into this form once it is freed.
+  if (Application->OnHint.Target() == this) Application->OnHint = nullptr;
   handlersLive_ = false;
   if (handle_) DestroyWindow(handle_);
 }

@@ -108,7 +108,8 @@ public:
 
   // Fires OnCreate, then shows the form when its description makes it visible.
   void Loaded();
-  // Fires OnDestroy (once), ends the table's handlers and destroys the window.
+  // Fires OnDestroy (once), takes out the application's hint handler when it is still this
+  // form's, ends the table's handlers and destroys the window.
   void DestroyForm();
   TComponent* FindComponent(const std::string& name) const override;
 
@@ -246,7 +247,10 @@ public:
   std::string HelpFile;
   TForm* MainForm = nullptr;
   bool Terminated = false;
-  TNotifyEvent OnHint;        // the one hint handler
+  // The one hint handler. A form that installs its own binds it to itself,
+  //     Application->OnHint = TBoundNotifyEvent(this, [this](TObject* s) { ShowHint(s); });
+  // and the form takes it out when it is destroyed, if it is still the installed one.
+  TBoundNotifyEvent OnHint;
   TMessageEvent OnMessage;    // the message hook: sees every queued message first
 
   const std::string& Hint() const { return hint_; }

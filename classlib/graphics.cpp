@@ -320,22 +320,27 @@ namespace {
 struct ErrorManager {
   jpeg_error_mgr pub;
   std::jmp_buf jump;
+  bool truncated = false;  // the data ended early and libjpeg made up the rest
 };
 
 // libjpeg must never return to its caller after an error, nor end the process: jump back to
 // the decoder's frame, which holds no C++ object with a destructor.
 void ErrorExit(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1); }
 void QuietMessage(j_common_ptr) {}
+void NoteWarning(j_common_ptr cinfo, int level) {
+  if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<ErrorManager*>(cinfo->err)->truncated = true;
+}
 }  // namespace
 
 struct JpegDecoder {
   // 0 when target holds the picture, else libjpeg's message number.
-  static int Decode(FILE* file, TBitmap& target) noexcept {
+  static int Decode(FILE* file, TBitmap& target, bool& truncated) noexcept {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
     cinfo.err = jpeg_std_error(&err.pub);
     err.pub.error_exit = ErrorExit;
     err.pub.output_message = QuietMessage;
+    err.pub.emit_message = NoteWarning;
     if (setjmp(err.jump)) {
       int code = err.pub.msg_code;
       jpeg_destroy_decompress(&cinfo);
@@ -359,6 +364,7 @@ struct JpegDecoder {
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
+    truncated = err.truncated;
     return 0;
   }
 };
@@ -367,10 +373,12 @@ void TJPEGImage::LoadFromFile(const std::string& fileName) {
   FILE* file = std::fopen(fileName.c_str(), "rb");
   if (!file) throw EFOpenError(Format(RtlText::FOpenError, fileName.c_str()));
   TBitmap decoded;
-  int code = JpegDecoder::Decode(file, decoded);
+  bool truncated = false;
+  int code = JpegDecoder::Decode(file, decoded, truncated);
   std::fclose(file);
   if (code != 0) throw EJPEG(code);
   bitmap_.Swap(decoded);
+  truncated_ = truncated;
 }
 
 // ---- rendering into a bitmap ----
@@ -551,8 +559,10 @@ void TMetafile::Draw(HDC dc, const RECT& rect) const {
 
 // ---- TPicture ----
 
-void TPicture::LoadFromFile(const std::string& fileName) {
-  std::string ext = LowerExtension(fileName);
+void TPicture::LoadFromFile(const std::string& fileName) { LoadFromFile(fileName, LowerExtension(fileName)); }
+
+void TPicture::LoadFromFile(const std::string& fileName, const std::string& extension) {
+  std::string ext = LowerCase(extension);
   std::unique_ptr<TGraphic> graphic;
   if (ext == "bmp")
     graphic = std::make_unique<TBitmap>();

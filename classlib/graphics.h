@@ -110,9 +110,12 @@ public:
   void Draw(HDC dc, const RECT& rect) const override { bitmap_.Draw(dc, rect); }
   const TBitmap& AsBitmap() const override { return bitmap_; }
   HBITMAP ReleaseHandle() override { return bitmap_.ReleaseHandle(); }
+  // The file ended inside the picture: libjpeg filled the rest in grey rather than fail.
+  bool Truncated() const { return truncated_; }
 
 private:
   TBitmap bitmap_;
+  bool truncated_ = false;
 };
 
 // An icon file's picture: of the file's images, the largest (the one with more colours among
@@ -168,6 +171,9 @@ public:
   // a metafile (without regard to case); any other extension raises EInvalidGraphic. On
   // failure the picture held before stays.
   void LoadFromFile(const std::string& fileName);
+  // The same with the decoder of another extension ("bmp", "jpg", ...): reads the file where
+  // it lies whatever its own name says.
+  void LoadFromFile(const std::string& fileName, const std::string& extension);
   TGraphic* Graphic() const { return graphic_.get(); }
   void Clear() { graphic_.reset(); }
   int Width() const { return graphic_ ? graphic_->Width() : 0; }

@@ -146,6 +146,19 @@ void TLabel::CommandNotify(WORD code) {
   else if (code == STN_DBLCLK) DblClick();
 }
 
+TLabel::~TLabel() {
+  if (font_) DeleteObject(font_);
+}
+
+HFONT TLabel::OwnFont() const {
+  if (!ownFont_) return nullptr;
+  if (!font_)
+    font_ = CreateFontA(-fontHeight_, 0, 0, 0, fontBold_ ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                        fontName_.c_str());
+  return font_;
+}
+
 HBRUSH TLabel::ColorNotify(HDC dc) {
   SetBkMode(dc, TRANSPARENT);
   return GetSysColorBrush(COLOR_BTNFACE);
@@ -153,6 +166,9 @@ HBRUSH TLabel::ColorNotify(HDC dc) {
 
 bool TLabel::SetProperty(const std::string& name, const FormValue& v) {
   if (name == "Alignment") alignment_ = v.AsEnum({"taLeftJustify", "taRightJustify", "taCenter"});
+  else if (name == "FontName") ownFont_ = true, fontName_ = v.AsText();
+  else if (name == "FontHeight") ownFont_ = true, fontHeight_ = v.AsInt();
+  else if (name == "FontBold") ownFont_ = true, fontBold_ = v.AsBool();
   else if (name == "AutoSize" || name == "Transparent") {}
   else return TControl::SetProperty(name, v);
   return true;

@@ -68,15 +68,23 @@ inline const TRegisteredClass<TCheckBox> CheckBoxClass("TCheckBox");
 class TLabel : public TControl {
 public:
   explicit TLabel(TComponent* owner) : TControl(owner) {}
+  ~TLabel() override;
   bool SetProperty(const std::string& name, const FormValue& value) override;
 
 protected:
   void CreateParams(TCreateParams& params) override;
   void CommandNotify(WORD code) override;
   HBRUSH ColorNotify(HDC dc) override;
+  // A label given FontName, FontHeight or FontBold has a font of its own, else its form's.
+  HFONT OwnFont() const override;
 
 private:
   int alignment_ = 0;  // 0 left, 1 right, 2 centre
+  bool ownFont_ = false;
+  std::string fontName_ = "MS Sans Serif";
+  int fontHeight_ = 13;  // pixels
+  bool fontBold_ = false;
+  mutable HFONT font_ = nullptr;
 };
 inline const TRegisteredClass<TLabel> LabelClass("TLabel");
 

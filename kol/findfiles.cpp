@@ -7,13 +7,6 @@
 
 namespace {
 
-// The dialog's hint handler, recognisable afterwards: the dialog takes it out when it goes only
-// while it is still the installed one.
-struct TFindHintHandler {
-  TfmFindFiles* form;
-  void operator()(TObject* sender) const { form->ShowHint(sender); }
-};
-
 LPCSTR SystemCursorOf(TCursor cursor) {
   switch (cursor) {
     case crAppStart: return IDC_APPSTARTING;
@@ -110,13 +103,13 @@ void TfmFindFiles::ShowHint(TObject*) { sbStatus->SetSimpleText(Application->Hin
 
 void TfmFindFiles::FormCreate(TObject*) {
   EnableControls(true);
-  Application->OnHint = TFindHintHandler{this};
+  Application->OnHint = TBoundNotifyEvent(this, [this](TObject* s) { ShowHint(s); });
   lbFound->SetScrollWidth(1000);
 }
 
 void TfmFindFiles::FormDestroy(TObject*) {
-  const TFindHintHandler* installed = Application->OnHint.target<TFindHintHandler>();
-  if (installed && installed->form == this) Application->OnHint = nullptr;
+  // Taken out only while it is still the installed one.
+  if (Application->OnHint.Target() == this) Application->OnHint = nullptr;
 }
 
 void TfmFindFiles::btnFindClick(TObject*) {

@@ -28,6 +28,14 @@ inline constexpr const char ShowImageFailed[] = "Unable to show image";
 inline constexpr const char CannotShowGraphic[] = "Cannot show graphic";
 inline constexpr const char ViewerExitHint[] = "Double click to exit viewer";
 
+// The lines of the choice of check, by the check's bit (files exist, pictures, logo size). The
+// logo line names the size the other way round from the check, which wants 320 wide, 400 high.
+inline constexpr const char ValidationChoices[3][40] = {
+    "Check Files exist",
+    "Check files are images",
+    "Check Logos are correct 400x320 size",
+};
+
 // The commands' messages
 inline constexpr const char RunnerMissing[] = "Quillet.exe does not exist in: '%s'";  // the runner's folder
 inline constexpr const char RunnerNotStarted[] = "Unable to execute: '%s'";          // the runner's path

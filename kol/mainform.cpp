@@ -158,6 +158,6 @@ void TfmVelmora::ConfigureRunner() {
 void TfmVelmora::ShowHint(TObject*) { sbStatus->SetSimpleText(Application->Hint()); }
 
 void TfmVelmora::FormClick(TObject*) {
-  Application->OnHint = [this](TObject* s) { ShowHint(s); };
+  Application->OnHint = TBoundNotifyEvent(this, [this](TObject* s) { ShowHint(s); });
 }
 
