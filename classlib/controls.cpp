@@ -27,6 +27,53 @@ std::string GetShortHint(const std::string& hint) {
   return bar == std::string::npos ? hint : hint.substr(0, bar);
 }
 
+HFONT CreateFontOf(const TFontSpec& spec) {
+  return CreateFontA(-spec.Height, 0, 0, 0, spec.Bold ? FW_BOLD : FW_NORMAL, spec.Italic, FALSE, FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, spec.Name.c_str());
+}
+
+COLORREF ColorToRGB(TColor color) {
+  return (color & 0x80000000u) ? GetSysColor(static_cast<int>(color & 0xFF)) : static_cast<COLORREF>(color & 0xFFFFFF);
+}
+
+namespace {
+struct TColorName {
+  const char* name;
+  TColor color;
+};
+constexpr TColorName kColorNames[] = {
+    {"clBlack", RGB(0, 0, 0)},          {"clMaroon", RGB(128, 0, 0)},
+    {"clGreen", RGB(0, 128, 0)},        {"clOlive", RGB(128, 128, 0)},
+    {"clNavy", RGB(0, 0, 128)},         {"clPurple", RGB(128, 0, 128)},
+    {"clTeal", RGB(0, 128, 128)},       {"clGray", RGB(128, 128, 128)},
+    {"clSilver", RGB(192, 192, 192)},   {"clRed", RGB(255, 0, 0)},
+    {"clLime", RGB(0, 255, 0)},         {"clYellow", RGB(255, 255, 0)},
+    {"clBlue", RGB(0, 0, 255)},         {"clFuchsia", RGB(255, 0, 255)},
+    {"clAqua", RGB(0, 255, 255)},       {"clWhite", RGB(255, 255, 255)},
+    {"clBtnFace", SystemColor(COLOR_BTNFACE)},
+    {"clBtnShadow", SystemColor(COLOR_BTNSHADOW)},
+    {"clBtnHighlight", SystemColor(COLOR_BTNHIGHLIGHT)},
+    {"clBtnText", SystemColor(COLOR_BTNTEXT)},
+    {"clWindow", SystemColor(COLOR_WINDOW)},
+    {"clWindowText", SystemColor(COLOR_WINDOWTEXT)},
+    {"clGrayText", SystemColor(COLOR_GRAYTEXT)},
+    {"clHighlight", SystemColor(COLOR_HIGHLIGHT)},
+    {"clHighlightText", SystemColor(COLOR_HIGHLIGHTTEXT)},
+};
+}  // namespace
+
+TColor ColorValue(const FormValue& v) {
+  if (v.kind == FormValue::Number) {
+    if (v.number < 0 || v.number > 0xFFFFFF) v.RaiseInvalid();
+    return static_cast<TColor>(v.number);
+  }
+  const std::string& name = v.AsName();
+  for (const TColorName& c : kColorNames)
+    if (name == c.name) return c.color;
+  v.RaiseInvalid();
+}
+
 void RegisterControlClass(const std::string& className, UINT style, HBRUSH background) {
   WNDCLASSA wc{};
   HINSTANCE inst = GetModuleHandleA(nullptr);
@@ -79,6 +126,8 @@ void TControl::ForgetInForm(TForm* form) {
 TControl::~TControl() {
   if (TForm* form = ParentForm()) ForgetInForm(form);
   if (handle_) DestroyWindow(handle_);
+  if (ownFont_) DeleteObject(ownFont_);
+  if (brush_) DeleteObject(brush_);
   for (TControl* child : controls_) child->parent_ = nullptr;
   if (parent_) {
     auto& siblings = parent_->controls_;
@@ -142,6 +191,32 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   width_ = width;
   height_ = height;
   if (handle_) MoveWindow(handle_, left, top, width, height, TRUE);
+}
+
+TFontSpec TControl::FontSpec() const {
+  TFontSpec spec = parent_ ? parent_->FontSpec() : TFontSpec{};
+  if (fontOverride_) {
+    if (fontOverride_->name) spec.Name = *fontOverride_->name;
+    if (fontOverride_->height) spec.Height = *fontOverride_->height;
+    if (fontOverride_->bold) spec.Bold = *fontOverride_->bold;
+    if (fontOverride_->italic) spec.Italic = *fontOverride_->italic;
+  }
+  return spec;
+}
+
+TColor TControl::Color() const {
+  for (const TControl* c = this; c; c = c->parent_)
+    if (c->hasColor_) return c->color_;
+  return SystemColor(COLOR_BTNFACE);
+}
+
+HBRUSH TControl::ColorBrush() const {
+  for (const TControl* c = this; c; c = c->parent_)
+    if (c->hasColor_) {
+      if (!c->brush_) c->brush_ = CreateSolidBrush(ColorToRGB(c->color_));
+      return c->brush_;
+    }
+  return GetSysColorBrush(COLOR_BTNFACE);
 }
 
 void TControl::BoundsChanged(int left, int top, int width, int height) {
@@ -240,6 +315,7 @@ void TControl::CreateWnd() {
 
 void TControl::CreateHandle() {
   if (!handle_) {
+    if (fontOverride_ && !ownFont_) ownFont_ = CreateFontOf(FontSpec());
     CreateWnd();
     AfterCreate();
   }
@@ -344,6 +420,16 @@ bool TControl::SetProperty(const std::string& name, const FormValue& v) {
   else if (name == "Align")
     align_ = static_cast<TAlign>(v.AsEnum({"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}));
   else if (name == "PopupMenu") popupMenuName_ = v.AsName();
+  else if (name == "Color") {
+    color_ = ColorValue(v);
+    hasColor_ = true;
+  } else if (name == "FontName" || name == "FontHeight" || name == "FontBold" || name == "FontItalic") {
+    if (!fontOverride_) fontOverride_ = std::make_unique<TFontOverride>();
+    if (name == "FontName") fontOverride_->name = v.AsText();
+    else if (name == "FontHeight") fontOverride_->height = v.AsInt();
+    else if (name == "FontBold") fontOverride_->bold = v.AsBool();
+    else fontOverride_->italic = v.AsBool();
+  }
   else if (name == "OnClick") OnClick = v.AsEvent<TNotifyEvent>();
   else if (name == "OnDblClick") OnDblClick = v.AsEvent<TNotifyEvent>();
   else if (name == "OnEnter") OnEnter = v.AsEvent<TNotifyEvent>();

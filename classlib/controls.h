@@ -4,7 +4,10 @@
 // boundary for the application's error display.
 #pragma once
 #include <windows.h>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include "component.h"
@@ -15,6 +18,24 @@ class TForm;
 class TPopupMenu;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+// A font as descriptions give it.
+struct TFontSpec {
+  std::string Name = "MS Sans Serif";
+  int Height = 13;  // pixels
+  bool Bold = false;
+  bool Italic = false;
+};
+HFONT CreateFontOf(const TFontSpec& spec);
+
+// A colour: an RGB value (red in the low byte), or one of the system's colours (SystemColor(index)),
+// which follows the user's scheme when drawn.
+using TColor = uint32_t;
+constexpr TColor SystemColor(int index) { return 0x80000000u | static_cast<uint32_t>(index); }
+COLORREF ColorToRGB(TColor color);
+// A colour value of a description: a colour name ("clSilver", "clBtnFace", ...) or a number;
+// EFormValueError for any other value.
+TColor ColorValue(const FormValue& value);
 
 struct TCreateParams {
   std::string ClassName;  // a system class, or one of ours registered by RegisterControlClass
@@ -68,6 +89,15 @@ public:
   bool CanFocus() const;  // visible and enabled up to the form
   void Repaint();
 
+  // The control's font: its parent's, with what the description sets for this control.
+  virtual TFontSpec FontSpec() const;
+  // The control's colour: its own, or its parent's when the description gives it none; the
+  // button face at the top.
+  TColor Color() const;
+  bool HasOwnColor() const { return hasColor_; }
+  // A brush of Color(), kept as long as the control (or the parent whose colour it is) lives.
+  HBRUSH ColorBrush() const;
+
   std::string Hint;        // "short|long"; the long part goes to the application's hint
   int HelpContext = 0;
   TPopupMenu* PopupMenu = nullptr;
@@ -110,7 +140,8 @@ protected:
   virtual HBRUSH ColorNotify(HDC dc) { return nullptr; }
   HWND ParentHandle() const;
   HFONT FontHandle() const;
-  virtual HFONT OwnFont() const { return nullptr; }
+  // The font this control sets for itself and its children; nullptr takes the parent's.
+  virtual HFONT OwnFont() const { return ownFont_; }
   virtual TForm* AsForm() { return nullptr; }  // a form answers itself
   void Attach(HWND wnd, WNDPROC oldProc);  // links a made window to this control
   // The window was moved or sized by someone else (the user, the system): the bounds follow it.
@@ -131,6 +162,17 @@ private:
   WNDPROC oldProc_ = nullptr;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   TAlign align_ = alNone;
+  // What the description sets of the font; the font is made with the window.
+  struct TFontOverride {
+    std::optional<std::string> name;
+    std::optional<int> height;
+    std::optional<bool> bold, italic;
+  };
+  std::unique_ptr<TFontOverride> fontOverride_;
+  HFONT ownFont_ = nullptr;
+  TColor color_ = SystemColor(COLOR_BTNFACE);
+  bool hasColor_ = false;
+  mutable HBRUSH brush_ = nullptr;
 };
 
 LRESULT CALLBACK ControlWindowProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);

@@ -69,6 +69,12 @@ void TPanel::CreateParams(TCreateParams& p) {
 
 LRESULT TPanel::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
+    case WM_ERASEBKGND: {
+      RECT r;
+      GetClientRect(handle_, &r);
+      FillRect(reinterpret_cast<HDC>(wp), &r, ColorBrush());
+      return 1;
+    }
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(handle_, &ps);
@@ -207,6 +213,19 @@ void TSpeedButton::SetDown(bool on) {
   if (handle_) InvalidateRect(handle_, nullptr, TRUE);
 }
 
+TSpeedButton::~TSpeedButton() {
+  if (glyph_) DeleteObject(glyph_);
+}
+
+void TSpeedButton::SetGlyph(const std::string& resourceName, int numGlyphs) {
+  HBITMAP b = static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), resourceName.c_str(), IMAGE_BITMAP, 0, 0, 0));
+  if (!b) throw Exception(Format(UiText::BitmapResourceMissing, resourceName.c_str()));
+  if (glyph_) DeleteObject(glyph_);
+  glyph_ = b;
+  numGlyphs_ = numGlyphs < 1 ? 1 : numGlyphs;
+  if (handle_) InvalidateRect(handle_, nullptr, TRUE);
+}
+
 void TSpeedButton::SetEnabled(bool on) {
   TControl::SetEnabled(on);
   if (handle_) InvalidateRect(handle_, nullptr, TRUE);
@@ -228,10 +247,14 @@ void TSpeedButton::Paint(HDC dc) {
   FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
   if (!Flat || pushed || mouseInside_)
     DrawEdge(dc, &r, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  if (pushed) OffsetRect(&r, 1, 1);
+  if (glyph_) {
+    PaintGlyph(dc, r);
+    return;
+  }
   std::string text = Caption();
   HGDIOBJ old = SelectObject(dc, FontHandle());
   SetBkMode(dc, TRANSPARENT);
-  if (pushed) OffsetRect(&r, 1, 1);
   if (!Enabled()) {
     SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
     RECT shadow = r;
@@ -243,6 +266,21 @@ void TSpeedButton::Paint(HDC dc) {
   }
   DrawTextA(dc, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   SelectObject(dc, old);
+}
+
+void TSpeedButton::PaintGlyph(HDC dc, const RECT& r) {
+  BITMAP bm{};
+  GetObjectA(glyph_, sizeof(bm), &bm);
+  int w = bm.bmWidth / numGlyphs_, h = bm.bmHeight;
+  // The disabled picture, when the resource has one; else the up picture.
+  int index = !Enabled() && numGlyphs_ > 1 ? 1 : 0;
+  HDC mem = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(mem, glyph_);
+  COLORREF transparent = GetPixel(mem, index * w, h - 1);
+  int x = r.left + (r.right - r.left - w) / 2, y = r.top + (r.bottom - r.top - h) / 2;
+  TransparentBlt(dc, x, y, w, h, mem, index * w, 0, w, h, transparent);
+  SelectObject(mem, old);
+  DeleteDC(mem);
 }
 
 LRESULT TSpeedButton::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
@@ -294,6 +332,19 @@ LRESULT TSpeedButton::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
 
 bool TSpeedButton::SetProperty(const std::string& name, const FormValue& v) {
   if (name == "GroupIndex") GroupIndex = v.AsInt();
+  else if (name == "Glyph") {
+    try {
+      SetGlyph(v.AsText(), numGlyphs_);
+    } catch (const EFormValueError&) {
+      throw;
+    } catch (const Exception& e) {
+      throw EFormValueError(e.Message);
+    }
+  }
+  else if (name == "NumGlyphs") {
+    numGlyphs_ = v.AsInt();
+    if (numGlyphs_ < 1 || numGlyphs_ > 4) v.RaiseInvalid();
+  }
   else if (name == "AllowAllUp") AllowAllUp = v.AsBool();
   else if (name == "Flat") Flat = v.AsBool();
   else if (name == "Down") down_ = v.AsBool();

@@ -49,14 +49,21 @@ private:
 };
 inline const TRegisteredClass<TImage> ImageClass("TImage");
 
+// A speed button shows its caption, or its picture: a BITMAP resource holding NumGlyphs pictures
+// side by side (the first for the button up, the second for it disabled), whose bottom-left
+// pixel's colour is transparent.
 class TSpeedButton : public TControl {
 public:
   explicit TSpeedButton(TComponent* owner) : TControl(owner) {}
+  ~TSpeedButton() override;
   int GroupIndex = 0;
   bool AllowAllUp = false;
   bool Flat = false;
   bool Down() const { return down_; }
   void SetDown(bool on);  // fires nothing (see eventrules.h)
+  void SetGlyph(const std::string& resourceName, int numGlyphs);
+  HBITMAP Glyph() const { return glyph_; }
+  int NumGlyphs() const { return numGlyphs_; }
   void SetEnabled(bool on) override;
   void Click() override;  // a user's press: toggles by the group rules, then OnClick
   bool SetProperty(const std::string& name, const FormValue& value) override;
@@ -67,6 +74,9 @@ protected:
 
 private:
   void Paint(HDC dc);
+  void PaintGlyph(HDC dc, const RECT& r);
+  HBITMAP glyph_ = nullptr;
+  int numGlyphs_ = 1;
   bool down_ = false;
   bool pressing_ = false;
   bool mouseInside_ = false;

@@ -176,9 +176,7 @@ void TForm::LoadDescription(const std::string& name, const std::string& text, TF
       RaiseFault(node->LineOf(e.Property), node->name + (e.Property.empty() ? "" : "." + e.Property), e.Message);
     }
   }
-  font_ = CreateFontA(-Font.Height, 0, 0, 0, Font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                      DEFAULT_PITCH | FF_DONTCARE, Font.Name.c_str());
+  font_ = CreateFontOf(Font);
   CreateHandle();
   if (ShowHint) AddHintTools();
 }
@@ -297,6 +295,8 @@ bool TForm::SetProperty(const std::string& name, const FormValue& v) {
   else if (name == "FontName") Font.Name = v.AsText();
   else if (name == "FontHeight") Font.Height = v.AsInt();
   else if (name == "FontBold") Font.Bold = v.AsBool();
+  else if (name == "FontItalic") Font.Italic = v.AsBool();
+  else if (name == "ActiveControl") firstFocusName_ = v.AsName();
   else if (name == "ShowHint") ShowHint = v.AsBool();
   else if (name == "HelpFile") HelpFile = v.AsText();
   else if (name == "Scaled") {}
@@ -309,6 +309,11 @@ bool TForm::SetProperty(const std::string& name, const FormValue& v) {
   else if (name == "OnCloseQuery") OnCloseQuery = v.AsEvent<TCloseQueryEvent>();
   else return TControl::SetProperty(name, v);
   return true;
+}
+
+void TForm::ResolveReferences(TComponent* root) {
+  TControl::ResolveReferences(root);
+  if (!firstFocusName_.empty()) firstFocus_ = ResolveReference<TControl>(root, "ActiveControl", firstFocusName_);
 }
 
 void TForm::CreateParams(TCreateParams& p) {
@@ -539,7 +544,8 @@ void TForm::SelectNext(TControl* current, bool goForward) {
 }
 
 void TForm::RestoreFocus() {
-  TControl* target = activeControl_;
+  // Before any control had the focus, the description's first one takes it.
+  TControl* target = activeControl_ ? activeControl_ : firstFocus_;
   if (!target || !CanTakeFocus(target)) target = FindNextControl(target, true, true);
   if (!target) ::SetFocus(handle_);
   else if (GetFocus() != target->Handle()) target->SetFocus();

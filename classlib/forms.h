@@ -94,12 +94,6 @@ struct TFormDescription {
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TPosition { poDesigned, poScreenCenter };
 
-struct TFontSpec {
-  std::string Name = "MS Sans Serif";
-  int Height = 13;  // pixels
-  bool Bold = false;
-};
-
 class TForm : public TControl {
 public:
   TForm(TComponent* owner, const std::string& descriptionResource, TFormHandlers handlers = {});
@@ -154,6 +148,8 @@ public:
   TCloseQueryEvent OnCloseQuery;
 
   bool SetProperty(const std::string& name, const FormValue& value) override;
+  void ResolveReferences(TComponent* root) override;
+  TFontSpec FontSpec() const override { return Font; }
 
 protected:
   // A field's component: the description's component of that name, as the field's class.
@@ -220,6 +216,8 @@ private:
   bool shownOnce_ = false;
   bool handlersLive_ = false;  // the table's handlers run (from Loaded to DestroyForm)
   TControl* activeControl_ = nullptr;
+  TControl* firstFocus_ = nullptr;  // the description's ActiveControl: focused when first activated
+  std::string firstFocusName_;
   std::string className_;
   std::map<std::string, TNamed, TNameLess> names_;  // the description's components
 };

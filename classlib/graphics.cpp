@@ -287,17 +287,14 @@ void TBitmap::LoadFromBytes(const std::vector<uint8_t>& file) {
   Swap(result);
 }
 
-void TBitmap::SaveToFile(const std::string& fileName) const {
+// The file's headers and the pixels, written straight from the picture's own rows.
+bool TBitmap::WriteFileTo(HANDLE h) const {
   BITMAPINFOHEADER info = Header24(width_, height_);
   if (Empty()) info.biSizeImage = 0;
   BITMAPFILEHEADER file{};
   file.bfType = 0x4D42;  // "BM"
   file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
   file.bfSize = file.bfOffBits + static_cast<DWORD>(ByteCount());
-
-  HANDLE h = CreateFileA(fileName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) throw EFCreateError(Format(RtlText::FCreateError, fileName.c_str()));
   auto put = [&](const void* data, size_t n) {
     const uint8_t* q = static_cast<const uint8_t*>(data);
     while (n > 0) {
@@ -309,9 +306,20 @@ void TBitmap::SaveToFile(const std::string& fileName) const {
     return true;
   };
   GdiFlush();
-  bool ok = put(&file, sizeof(file)) && put(&info, sizeof(info)) && put(bits_, ByteCount());
+  return put(&file, sizeof(file)) && put(&info, sizeof(info)) && put(bits_, ByteCount());
+}
+
+void TBitmap::SaveToFile(const std::string& fileName) const {
+  HANDLE h = CreateFileA(fileName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) throw EFCreateError(Format(RtlText::FCreateError, fileName.c_str()));
+  bool ok = WriteFileTo(h);
   ok = CloseHandle(h) && ok;
   if (!ok) throw EWriteError(RtlText::WriteError);
+}
+
+void TBitmap::SaveToFileWhole(const std::string& fileName) const {
+  ReplaceFileWhole(fileName, fileName + NewFileSuffix, [this](HANDLE h) { return WriteFileTo(h); });
 }
 
 // ---- TJPEGImage ----
@@ -329,6 +337,13 @@ void ErrorExit(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<ErrorManager*
 void QuietMessage(j_common_ptr) {}
 void NoteWarning(j_common_ptr cinfo, int level) {
   if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<ErrorManager*>(cinfo->err)->truncated = true;
+}
+
+// Called before every step of input: every scan of a progressive file goes over the whole
+// picture again, so one of many empty scans would keep the decoder busy for minutes.
+void LimitScans(j_common_ptr cinfo) {
+  if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > MaxJpegScans)
+    ERREXIT1(cinfo, JERR_BAD_SCAN_SCRIPT, MaxJpegScans);
 }
 }  // namespace
 
@@ -348,6 +363,9 @@ struct JpegDecoder {
     }
     jpeg_create_decompress(&cinfo);
     cinfo.mem->max_memory_to_use = MaxDecoderMemory;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = LimitScans;
+    cinfo.progress = &progress;
     jpeg_stdio_src(&cinfo, file);
     jpeg_read_header(&cinfo, TRUE);
     // Refuse what the header claims before libjpeg allocates anything for it.

@@ -26,6 +26,12 @@ public:
 // exceed this many bytes (about 9000 x 9000 pixels), whatever the file claims.
 inline constexpr uint64_t MaxPictureBytes = uint64_t(256) << 20;
 
+// Most scans a JPEG file may hold. Real pictures have a few (libjpeg's own progressive
+// script makes 10 for colour, 6 * components at most); each scan decodes over the whole
+// picture, so a file of thousands of empty ones would keep the decoder busy for minutes.
+// A file holding more raises EJPEG with libjpeg's number of "Invalid scan script".
+inline constexpr int MaxJpegScans = 100;
+
 class TBitmap;
 
 class TGraphic : public TObject {
@@ -60,6 +66,11 @@ public:
   void LoadFromFile(const std::string& fileName) override;
   // Writes a 24-bit Windows bitmap file, replacing any file of that name.
   void SaveToFile(const std::string& fileName) const;
+  // The same written first as fileName + NewFileSuffix and then renamed over fileName: a
+  // failure at any step leaves an old file of that name whole and raises EFCreateError
+  // "Cannot create file %s" with fileName.
+  void SaveToFileWhole(const std::string& fileName) const;
+  static constexpr const char NewFileSuffix[] = ".new";
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   void Draw(HDC dc, const RECT& rect) const override;
@@ -90,6 +101,7 @@ private:
   // Paints into a 24-bit picture of that size whose every pixel starts as background.
   void Render(int width, int height, COLORREF background, const std::function<void(HDC)>& paint);
   bool TryAllocate(int width, int height) noexcept;
+  bool WriteFileTo(HANDLE h) const;
   void LoadFromBytes(const std::vector<uint8_t>& file);
   size_t ByteCount() const { return static_cast<size_t>(RowBytes()) * static_cast<size_t>(height_); }
   void Clear() noexcept;

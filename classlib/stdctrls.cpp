@@ -138,7 +138,11 @@ bool TCheckBox::SetProperty(const std::string& name, const FormValue& v) {
 void TLabel::CreateParams(TCreateParams& p) {
   TControl::CreateParams(p);
   p.ClassName = "STATIC";
-  p.Style |= SS_NOTIFY | (alignment_ == 1 ? SS_RIGHT : alignment_ == 2 ? SS_CENTER : SS_LEFT);
+  p.Style |= SS_NOTIFY | (alignment_ == 1   ? SS_RIGHT
+                          : alignment_ == 2 ? SS_CENTER
+                          : WordWrap        ? SS_LEFT
+                                            : SS_LEFTNOWORDWRAP);
+  if (!ShowAccelChar) p.Style |= SS_NOPREFIX;
 }
 
 void TLabel::CommandNotify(WORD code) {
@@ -161,7 +165,7 @@ HFONT TLabel::OwnFont() const {
 
 HBRUSH TLabel::ColorNotify(HDC dc) {
   SetBkMode(dc, TRANSPARENT);
-  return GetSysColorBrush(COLOR_BTNFACE);
+  return ColorBrush();
 }
 
 bool TLabel::SetProperty(const std::string& name, const FormValue& v) {
@@ -169,6 +173,8 @@ bool TLabel::SetProperty(const std::string& name, const FormValue& v) {
   else if (name == "FontName") ownFont_ = true, fontName_ = v.AsText();
   else if (name == "FontHeight") ownFont_ = true, fontHeight_ = v.AsInt();
   else if (name == "FontBold") ownFont_ = true, fontBold_ = v.AsBool();
+  else if (name == "WordWrap") WordWrap = v.AsBool();
+  else if (name == "ShowAccelChar") ShowAccelChar = v.AsBool();
   else if (name == "AutoSize" || name == "Transparent") {}
   else return TControl::SetProperty(name, v);
   return true;
@@ -188,10 +194,15 @@ LRESULT TGroupBox::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
     // The system's group box leaves its inside to the parent, which clips its children.
     RECT r;
     GetClientRect(handle_, &r);
-    FillRect(reinterpret_cast<HDC>(wp), &r, GetSysColorBrush(COLOR_BTNFACE));
+    FillRect(reinterpret_cast<HDC>(wp), &r, ColorBrush());
     return 1;
   }
   return TControl::WndProc(msg, wp, lp);
+}
+
+HBRUSH TGroupBox::ColorNotify(HDC dc) {
+  SetBkColor(dc, ColorToRGB(Color()));
+  return ColorBrush();
 }
 
 // --- edit ------------------------------------------------------------------------------------
@@ -200,7 +211,19 @@ void TEdit::CreateParams(TCreateParams& p) {
   TControl::CreateParams(p);
   p.ClassName = "EDIT";
   p.Style |= ES_AUTOHSCROLL;
+  if (readOnly_) p.Style |= ES_READONLY;
   p.ExStyle |= WS_EX_CLIENTEDGE;
+}
+
+void TEdit::SetReadOnly(bool on) {
+  readOnly_ = on;
+  if (handle_) SendMessageA(handle_, EM_SETREADONLY, on, 0);
+}
+
+HBRUSH TEdit::ColorNotify(HDC dc) {
+  if (!HasOwnColor()) return nullptr;
+  SetBkColor(dc, ColorToRGB(Color()));
+  return ColorBrush();
 }
 
 void TEdit::AfterCreate() {
@@ -234,6 +257,7 @@ void TEdit::CommandNotify(WORD code) {
 
 bool TEdit::SetProperty(const std::string& name, const FormValue& v) {
   if (name == "MaxLength") maxLength_ = v.AsInt();
+  else if (name == "ReadOnly") readOnly_ = v.AsBool();
   else if (name == "OnChange") OnChange = v.AsEvent<TNotifyEvent>();
   else return TControl::SetProperty(name, v);
   return true;
@@ -302,6 +326,34 @@ int TListBox::SelCount() const {
 int TListBox::TopIndex() const { return static_cast<int>(SendMessageA(handle_, LB_GETTOPINDEX, 0, 0)); }
 
 void TListBox::SetTopIndex(int index) { SendMessageA(handle_, LB_SETTOPINDEX, index, 0); }
+
+void TListBox::SetItems(const TStringList& items, std::string (*shown)(const std::string&)) {
+  if (!handle_) {
+    initialItems_.clear();
+    for (const std::string& s : items.Items()) initialItems_.push_back(shown ? shown(s) : s);
+    return;
+  }
+  // Row by row, the box would update its scroll bar at every string, even while its form is
+  // still hidden; and every message through this control's own window procedure costs a
+  // look-up of the control, which under Wine is a round trip to its server. So the strings go
+  // straight to the system's procedure, with drawing held. Where the default handling of
+  // WM_SETREDRAW keeps redraw in the visible style, switching it back on would show a hidden
+  // box: its style is put back.
+  const LONG style = GetWindowLongA(handle_, GWL_STYLE);
+  DefaultHandler(WM_SETREDRAW, FALSE, 0);
+  Items.Clear();
+  size_t bytes = 0;
+  for (const std::string& s : items.Items()) bytes += s.size() + 1;  // an upper bound when shown shortens
+  DefaultHandler(LB_INITSTORAGE, items.Count(), static_cast<LPARAM>(bytes));
+  for (const std::string& s : items.Items()) {
+    LRESULT r = DefaultHandler(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown ? shown(s).c_str() : s.c_str()));
+    if (r == LB_ERR || r == LB_ERRSPACE) break;
+  }
+  DefaultHandler(WM_SETREDRAW, TRUE, 0);
+  if (!(style & WS_VISIBLE) && (GetWindowLongA(handle_, GWL_STYLE) & WS_VISIBLE))
+    SetWindowLongA(handle_, GWL_STYLE, GetWindowLongA(handle_, GWL_STYLE) & ~WS_VISIBLE);
+  InvalidateRect(handle_, nullptr, TRUE);
+}
 
 void TListBox::SetScrollWidth(int pixels) {
   scrollWidth_ = pixels;

@@ -5,6 +5,7 @@
 #include <vector>
 #include "controls.h"
 #include "modalresult.h"
+#include "stringlist.h"
 
 // The items of a list or combo box, kept in the window itself.
 struct TItemMessages {
@@ -65,10 +66,14 @@ private:
 };
 inline const TRegisteredClass<TCheckBox> CheckBoxClass("TCheckBox");
 
+// A label shows its caption on its parent's colour. Left-aligned text stays on one line unless
+// WordWrap is on; centred and right-aligned text breaks at words where it is too long.
 class TLabel : public TControl {
 public:
   explicit TLabel(TComponent* owner) : TControl(owner) {}
   ~TLabel() override;
+  bool WordWrap = false;
+  bool ShowAccelChar = true;  // "&" underlines the next character; off shows "&" as itself
   bool SetProperty(const std::string& name, const FormValue& value) override;
 
 protected:
@@ -95,6 +100,7 @@ public:
 protected:
   void CreateParams(TCreateParams& params) override;
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+  HBRUSH ColorNotify(HDC dc) override;
 };
 inline const TRegisteredClass<TGroupBox> GroupBoxClass("TGroupBox");
 
@@ -106,6 +112,8 @@ public:
   void SetCaption(const std::string& text) override { SetText(text); }
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int n);
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool on);
   void SelectAll();
   TNotifyEvent OnChange;
   bool SetProperty(const std::string& name, const FormValue& value) override;
@@ -114,9 +122,11 @@ protected:
   void CreateParams(TCreateParams& params) override;
   void AfterCreate() override;
   void CommandNotify(WORD code) override;
+  HBRUSH ColorNotify(HDC dc) override;  // the description's colour, when it gives one
   void Change();
   bool settingText_ = false;
   int maxLength_ = 0;
+  bool readOnly_ = false;
 };
 inline const TRegisteredClass<TEdit> EditClass("TEdit");
 
@@ -138,6 +148,9 @@ public:
   int ScrollWidth() const { return scrollWidth_; }
   void SetScrollWidth(int pixels);  // horizontal extent
   void Clear() { Items.Clear(); }
+  // Replaces the rows by the strings of items (each passed through shown when given), in one
+  // go: storage reserved first, drawing held until the box is full.
+  void SetItems(const TStringList& items, std::string (*shown)(const std::string&) = nullptr);
   bool SetProperty(const std::string& name, const FormValue& value) override;
 
 protected:

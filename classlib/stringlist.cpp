@@ -120,10 +120,11 @@ std::string TStringList::Text() const {
   return r;
 }
 
-void TStringList::SetText(const std::string& text) {
+bool TStringList::SetText(const std::string& text) {
   Clear();
   size_t end = text.find('\0');
-  if (end == std::string::npos) end = text.size();
+  const bool whole = end == std::string::npos;
+  if (whole) end = text.size();
   size_t p = 0;
   while (p < end) {
     size_t start = p;
@@ -132,13 +133,22 @@ void TStringList::SetText(const std::string& text) {
     if (p < end && text[p] == '\r') ++p;
     if (p < end && text[p] == '\n') ++p;
   }
+  return whole;
 }
 
-void TStringList::LoadFromFile(const std::string& fileName) {
+void TStringList::DeleteIf(const std::function<bool(const std::string&)>& unwanted) {
+  // One pass: a Delete per string would move the rest of the list each time.
+  items_.erase(std::remove_if(items_.begin(), items_.end(), unwanted), items_.end());
+}
+
+std::string ReadFileText(const std::string& fileName) {
   HANDLE h = CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) throw EFOpenError(Format(RtlText::FOpenError, fileName.c_str()));
   std::string data;
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(h, &size) && size.QuadPart > 0 && size.QuadPart < (1 << 30))
+    data.reserve(static_cast<size_t>(size.QuadPart));
   bool ok = true;
   char buf[16384];
   for (;;) {
@@ -149,8 +159,10 @@ void TStringList::LoadFromFile(const std::string& fileName) {
   }
   CloseHandle(h);
   if (!ok) throw EReadError(RtlText::ReadError);
-  SetText(data);
+  return data;
 }
+
+bool TStringList::LoadFromFile(const std::string& fileName) { return SetText(ReadFileText(fileName)); }
 
 namespace {
 bool WriteAll(HANDLE h, const std::string& data) {
@@ -180,15 +192,28 @@ void TStringList::SaveToFileAtomic(const std::string& fileName) const {
   // The new text goes to a unique file in the same directory, so the rename stays on one volume.
   if (!GetTempFileNameA(dir.empty() ? "." : dir.c_str(), "pav", 0, temp))
     throw EFCreateError(Format(RtlText::FCreateError, fileName.c_str()));
-  HANDLE h = CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  bool ok = h != INVALID_HANDLE_VALUE;
-  if (ok) {
-    ok = WriteAll(h, Text()) && FlushFileBuffers(h);
-    CloseHandle(h);
+  const std::string text = Text();
+  try {
+    ReplaceFileWhole(fileName, temp, [&](HANDLE h) { return WriteAll(h, text); });
+  } catch (...) {
+    DeleteFileA(temp);  // made empty by the name's reservation even when it could not be opened
+    throw;
   }
-  if (ok) ok = MoveFileExA(temp, fileName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+void ReplaceFileWhole(const std::string& fileName, const std::string& tempName,
+                      const std::function<bool(HANDLE)>& write) {
+  HANDLE h = CreateFileA(tempName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  bool created = h != INVALID_HANDLE_VALUE;
+  bool ok = created;
+  if (ok) {
+    ok = write(h) && FlushFileBuffers(h);
+    ok = CloseHandle(h) && ok;
+  }
+  if (ok) ok = MoveFileExA(tempName.c_str(), fileName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   if (!ok) {
-    DeleteFileA(temp);
+    // Only a file this call made: whatever stood there before and could not be opened stays.
+    if (created) DeleteFileA(tempName.c_str());
     throw EFCreateError(Format(RtlText::FCreateError, fileName.c_str()));
   }
 }

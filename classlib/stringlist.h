@@ -4,6 +4,7 @@
 // first NUL; a last line without a line end is a line like any other.
 // Text out: every string followed by CR LF, the last one included; no strings give "".
 #pragma once
+#include <windows.h>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +40,15 @@ public:
   using EStreamError::EStreamError;
 };
 
+// Writes a new file named tempName through write (false: the writing failed) and renames it
+// over fileName, so the old file stays whole unless the new one is complete. Any failure
+// raises EFCreateError "Cannot create file %s" with fileName and removes the new file.
+void ReplaceFileWhole(const std::string& fileName, const std::string& tempName,
+                      const std::function<bool(HANDLE)>& write);
+
+// The file's bytes: EFOpenError "Cannot open file %s" when it cannot be opened, EReadError when
+// reading fails.
+std::string ReadFileText(const std::string& fileName);
 
 class TStringList : public TObject {
 public:
@@ -71,12 +81,17 @@ public:
   void SetSorted(bool value);
   TDuplicates Duplicates = dupIgnore;
 
+  // Deletes every string for which unwanted is true; the others keep their order.
+  void DeleteIf(const std::function<bool(const std::string&)>& unwanted);
+
   std::string Text() const;
-  void SetText(const std::string& text);
+  // False when a NUL ended the text before its end: the list then holds only what came before.
+  bool SetText(const std::string& text);
 
   // Reads the whole file: EFOpenError "Cannot open file %s" when it cannot be opened,
   // EReadError when reading fails. The list is replaced only after a successful read.
-  void LoadFromFile(const std::string& fileName);
+  // False when a NUL ended the text before the end of the file (see SetText).
+  bool LoadFromFile(const std::string& fileName);
   // Creates or truncates the file, then writes: EFCreateError "Cannot create file %s".
   void SaveToFile(const std::string& fileName) const;
   // Writes a new file beside fileName and renames it over fileName, so a failure leaves the

@@ -230,6 +230,23 @@ long double TextToFloat(const std::string& s) {
   return std::strtold(c.c_str(), nullptr);
 }
 
+std::string FloatToStr(long double value) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  // The shortest of the fixed and scientific forms for 15 significant digits, as "%G" chooses
+  // them, with the exponent written without "+" and leading zeros.
+  std::string s = Format("%.15G", static_cast<double>(value));
+  size_t e = s.find('E');
+  std::string mantissa = s.substr(0, e);
+  size_t point = mantissa.find('.');
+  if (point != std::string::npos) mantissa[point] = LocaleDecimalSeparator();
+  if (e == std::string::npos) return mantissa;
+  std::string exponent = s.substr(e + 1);
+  bool negative = !exponent.empty() && exponent[0] == '-';
+  size_t digits = exponent.find_first_not_of("+-0");
+  return mantissa + "E" + (negative ? "-" : "") + (digits == std::string::npos ? "0" : exponent.substr(digits));
+}
+
 // ---- random ----
 
 unsigned int RandSeed = 0;
@@ -402,12 +419,13 @@ TDateTime Date() {
   return EncodeDate(t.wYear, t.wMonth, t.wDay);
 }
 
-std::string DateToStr(TDateTime date) {
+std::string DateToStr(TDateTime date) { return FormatDateTime(ShortDateFormat, date); }
+
+std::string FormatDateTime(const std::string& f, TDateTime date) {
   int y, m, d;
   DecodeDate(date, y, m, d);
   SYSTEMTIME st = {};
   st.wYear = static_cast<WORD>(y); st.wMonth = static_cast<WORD>(m); st.wDay = static_cast<WORD>(d);
-  const std::string& f = ShortDateFormat;
   std::string r;
   for (size_t i = 0; i < f.size();) {
     char c = f[i];

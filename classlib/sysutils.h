@@ -74,6 +74,9 @@ int StrToIntDef(const std::string& s, int def);
 // A decimal number with the user's decimal separator, optional sign and exponent, blanks around
 // it allowed; anything else raises EConvertError "'%s' is not a valid floating point value".
 long double TextToFloat(const std::string& s);
+// The shortest general decimal form of a number, up to 15 significant digits, with the user's
+// decimal separator and no digit grouping: 100000, 0.5, 1E20, 1E-5.
+std::string FloatToStr(long double value);
 
 // The run-time random generator (a linear congruential one, seeded by Randomize).
 extern unsigned int RandSeed;
@@ -96,5 +99,8 @@ TDateTime Date();  // today, at midnight
 
 // Short date text both ways. StrToDate raises EConvertError "'%s' is not a valid date".
 std::string DateToStr(TDateTime date);
+// The date in a picture: d and dd the day, m and mm the month, yy and yyyy the year (any case),
+// ddd/dddd and mmm/mmmm the locale's names, "/" the user's date separator, quoted text as itself.
+std::string FormatDateTime(const std::string& format, TDateTime date);
 TDateTime StrToDate(const std::string& s);
 bool TryStrToDate(const std::string& s, TDateTime& date);

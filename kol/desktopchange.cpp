@@ -45,10 +45,10 @@ void TWallPaperChange::PrepareWallpaperFile(const std::string& source, std::stri
   }
   TJPEGImage jpeg;
   jpeg.LoadFromFile(source);
-  TBitmap bitmap;
-  bitmap.Assign(jpeg);
+  // Written from the decoded rows themselves: a copy would double the largest picture's
+  // memory. Replaced whole or not at all, as the desktop setting may already name it.
   std::string target = GetWindowsDir() + WallpaperBitmapName;
-  bitmap.SaveToFile(target);
+  jpeg.AsBitmap().SaveToFileWhole(target);
   result = target;
 }
 

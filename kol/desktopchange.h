@@ -17,7 +17,9 @@ public:
   void ReadDesktopWallpaper(std::string& s);
   void SetRegistryWallpaper(const std::string& s) { WriteDesktopWallpaper(s); }
   // A JPEG (".JPG", ".JPEG" in any case) becomes "WallPaper.BMP" in the Windows directory,
-  // which result then names; any other file is the result itself.
+  // which result then names; any other file is the result itself. The bitmap is written
+  // beside the old one and renamed over it: when that fails ("Cannot create file %s"), the
+  // old one stays whole.
   void PrepareWallpaperFile(const std::string& source, std::string& result);
 
 protected:

@@ -16,7 +16,9 @@ void TFileListManager::SetFileName(const std::string& path) { ListFile = path; }
 void TFileListManager::Load() {
   if (!FileExists(ListFile)) return;
   try {
-    Items->LoadFromFile(ListFile);
+    // A NUL before the end (a damaged file, or one an editor saved as UTF-16) leaves the rest
+    // unread: the entries before it show, and Save must not cut the file down to them.
+    if (!Items->LoadFromFile(ListFile)) unreadFile_ = true;
   } catch (...) {
     // Locked, unreadable or too large: the list stays empty, and Save must not replace the file.
     unreadFile_ = true;
@@ -25,10 +27,16 @@ void TFileListManager::Load() {
   RemoveBlankLines();
 }
 
-void TFileListManager::RemoveBlankLines() {
-  for (int i = Items->Count() - 1; i >= 0; --i)
-    if (Trim(Items->Strings(i)).empty()) Items->Delete(i);
+namespace {
+// Empty once trimmed of the codes up to 32 at both ends, that is: nothing above 32 in it.
+bool IsBlankLine(const std::string& s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) > ' ') return false;
+  return true;
 }
+}  // namespace
+
+void TFileListManager::RemoveBlankLines() { Items->DeleteIf(IsBlankLine); }
 
 void TFileListManager::Save() {
   if (unreadFile_ && FileExists(ListFile)) {

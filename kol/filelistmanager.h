@@ -27,8 +27,11 @@ public:
   ~TFileListManager() override;  // writes nothing
 
   // Writes Items to the list file, replacing it whole ("Cannot create file %s" on failure).
-  // A file that existed but could not be read is never replaced by an empty list.
+  // A file that was not read whole (unreadable, or its text ended by a NUL before its end) is
+  // never written over: an empty list leaves it silently, one with entries raises that error.
   void Save();
+  // False when the list file exists but its entries were not all read (see Save).
+  bool ReadWhole() const { return !unreadFile_; }
   int GetCount() const;
   TListType GetListType() const;
   std::string GetFileMask() const;

@@ -44,18 +44,34 @@ void TListConfig::AfterConstruction() {
   }
 }
 
-std::string TListConfig::ReadSetting(const std::string& name, const std::string& def) {
-  if (!Registry->ValueExists(name)) return def;
-  return Registry->ReadString(name).substr(0, 10);
+void TListConfig::TSettingErrors::Raise() const {
+  if (messages.empty()) return;
+  std::string text = messages[0];
+  for (size_t i = 1; i < messages.size(); ++i) text += "\r\n" + messages[i];
+  throw ERegistryException(text);
 }
 
-void TListConfig::LoadSettings() {
-  // Everything is read before anything is set, so a failing read changes no field.
-  std::string active = ReadSetting(kActive, kTrue);
-  std::string frequency = ReadSetting(kFrequency, "");
-  std::string global = ReadSetting(kGlobalOption, kTrue);
-  std::string rotation = ReadSetting(kRotation, "0");
-  Registry->ReadString(kChangeOnDate);  // read by the change runner, not here
+std::string TListConfig::ReadValue(const std::string& name, const std::string& def, TSettingErrors& errors) {
+  if (!Registry->ValueExists(name)) return def;
+  try {
+    return Registry->ReadString(name);
+  } catch (const ERegistryException& e) {
+    // A value of another type costs only itself: it reads as missing, and is reported.
+    errors.messages.push_back(e.Message);
+    return def;
+  }
+}
+
+std::string TListConfig::ReadSetting(const std::string& name, const std::string& def, TSettingErrors& errors) {
+  return ReadValue(name, def, errors).substr(0, 10);
+}
+
+void TListConfig::ReadSettings(TSettingErrors& errors) {
+  std::string active = ReadSetting(kActive, kTrue, errors);
+  std::string frequency = ReadSetting(kFrequency, "", errors);
+  std::string global = ReadSetting(kGlobalOption, kTrue, errors);
+  std::string rotation = ReadSetting(kRotation, "0", errors);
+  ReadValue(kChangeOnDate, "", errors);  // read by the change runner, not here
 
   Active = FlagOf(active);
   GlobalOption = FlagOf(global);
@@ -68,6 +84,12 @@ void TListConfig::LoadSettings() {
     SavedFrequency = 1;  // so the next save writes a "ChangeOnDate"
   }
   Rotation = StrToIntDef(rotation, 0);
+}
+
+void TListConfig::LoadSettings() {
+  TSettingErrors errors;
+  ReadSettings(errors);
+  errors.Raise();
 }
 
 void TListConfig::SaveSettings() {
@@ -123,8 +145,10 @@ void TListConfig::SelectSequential() {
 }
 
 void TWallPaperConfig::LoadSettings() {
-  TListConfig::LoadSettings();
-  LastWallpaper = Registry->ReadString(kLastWallpaper);
+  TSettingErrors errors;
+  ReadSettings(errors);
+  LastWallpaper = ReadValue(kLastWallpaper, "", errors);
+  errors.Raise();
 }
 
 void TWallPaperConfig::SaveSettings() {

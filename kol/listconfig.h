@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include "filelistmanager.h"
 #include "registry.h"
 #include "sysutils.h"
@@ -31,10 +32,12 @@ public:
   ~TListConfig() override;  // saves nothing
 
   // Second construction phase: LoadSettings. A setting that cannot be read (a value of a
-  // non-string type) is shown by the error display and the defaults stay.
+  // non-string type) is shown by the error display.
   void AfterConstruction();
 
-  // Registry to fields; a failed read raises and leaves the fields as they were.
+  // Registry to fields. A value of a non-string type gives its field the value's own default
+  // and the other fields their stored values; then "Invalid data type for '%s'" is raised,
+  // one line per such value.
   virtual void LoadSettings();
   // Fields to registry; "ChangeOnDate" only when the frequency changed since load or save.
   virtual void SaveSettings();
@@ -64,8 +67,18 @@ public:
   static std::function<TDateTime()> Today;
 
 protected:
-  // A setting's text cut to its first 10 characters, or def when the value is missing.
-  std::string ReadSetting(const std::string& name, const std::string& def);
+  // The registry errors met while reading the settings, raised together at the end.
+  struct TSettingErrors {
+    std::vector<std::string> messages;
+    void Raise() const;
+  };
+  // A value's whole text; def when the value is missing or of a non-string type (the error
+  // kept in errors).
+  std::string ReadValue(const std::string& name, const std::string& def, TSettingErrors& errors);
+  // The same cut to its first 10 characters.
+  std::string ReadSetting(const std::string& name, const std::string& def, TSettingErrors& errors);
+  // Every setting of TListConfig into its field.
+  void ReadSettings(TSettingErrors& errors);
   void SelectRandom();
   void SelectSequential();
 

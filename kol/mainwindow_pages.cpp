@@ -49,12 +49,10 @@ void TfmVelmora::RefreshSelectedList() {
   CurrentList = SelectCategoryList(page);
   UpdateItemTabs(page);
   UpdateTileControl();
-  lbSelected->Items.Clear();
-  if (CurrentList) {
-    TStringList& items = *CurrentList->Items;
-    for (int i = 0; i < items.Count(); ++i)
-      lbSelected->Items.Add(ShowFullPath ? items[i] : ExtractFileName(items[i]));
-  }
+  if (CurrentList)
+    lbSelected->SetItems(*CurrentList->Items, ShowFullPath ? nullptr : ExtractFileName);
+  else
+    lbSelected->Items.Clear();
   // Picked again with the item tab that UpdateItemTabs left; the rows above are right either
   // way, as a tab the page lacks gives the page's first list.
   CurrentList = SelectCategoryList(page);

@@ -14,13 +14,12 @@ void TfmViewer::imgViewDblClick(TObject*) {
 }
 
 void TfmViewer::PlaceIn(TControl* host) {
-  // A form's window is made as a top-level one; the viewer's becomes a child of host, and the
-  // form joins host's controls so that host's alignment sizes it.
+  // A form's window is made as a top-level one: it becomes a child window first, then joins
+  // host's controls (taking its window along), so that host's alignment sizes it.
   HWND wnd = Handle();
   LONG style = GetWindowLongA(wnd, GWL_STYLE);
   style &= ~(WS_POPUP | WS_CAPTION | WS_BORDER | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
   SetWindowLongA(wnd, GWL_STYLE, style | WS_CHILD | WS_CLIPSIBLINGS);
-  ::SetParent(wnd, host->Handle());
   TControl::SetParent(host);
   SetAlign(alClient);
   TControl::SetVisible(true);

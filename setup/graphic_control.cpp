@@ -5,30 +5,6 @@
 namespace {
 const char kGraphicClass[] = "PavoraGraphic";
 
-struct TColorName {
-  const char* name;
-  TColor color;
-};
-constexpr TColorName kColorNames[] = {
-    {"clBlack", RGB(0, 0, 0)},          {"clMaroon", RGB(128, 0, 0)},
-    {"clGreen", RGB(0, 128, 0)},        {"clOlive", RGB(128, 128, 0)},
-    {"clNavy", RGB(0, 0, 128)},         {"clPurple", RGB(128, 0, 128)},
-    {"clTeal", RGB(0, 128, 128)},       {"clGray", RGB(128, 128, 128)},
-    {"clSilver", RGB(192, 192, 192)},   {"clRed", RGB(255, 0, 0)},
-    {"clLime", RGB(0, 255, 0)},         {"clYellow", RGB(255, 255, 0)},
-    {"clBlue", RGB(0, 0, 255)},         {"clFuchsia", RGB(255, 0, 255)},
-    {"clAqua", RGB(0, 255, 255)},       {"clWhite", RGB(255, 255, 255)},
-    {"clBtnFace", SystemColor(COLOR_BTNFACE)},
-    {"clBtnShadow", SystemColor(COLOR_BTNSHADOW)},
-    {"clBtnHighlight", SystemColor(COLOR_BTNHIGHLIGHT)},
-    {"clBtnText", SystemColor(COLOR_BTNTEXT)},
-    {"clWindow", SystemColor(COLOR_WINDOW)},
-    {"clWindowText", SystemColor(COLOR_WINDOWTEXT)},
-    {"clGrayText", SystemColor(COLOR_GRAYTEXT)},
-    {"clHighlight", SystemColor(COLOR_HIGHLIGHT)},
-    {"clHighlightText", SystemColor(COLOR_HIGHLIGHTTEXT)},
-};
-
 RECT RectInParent(HWND wnd) {
   RECT r;
   GetWindowRect(wnd, &r);
@@ -36,21 +12,6 @@ RECT RectInParent(HWND wnd) {
   return r;
 }
 }  // namespace
-
-COLORREF ColorToRGB(TColor color) {
-  return (color & 0x80000000u) ? GetSysColor(static_cast<int>(color & 0xFF)) : static_cast<COLORREF>(color & 0xFFFFFF);
-}
-
-TColor ColorValue(const FormValue& v) {
-  if (v.kind == FormValue::Number) {
-    if (v.number < 0 || v.number > 0xFFFFFF) v.RaiseInvalid();
-    return static_cast<TColor>(v.number);
-  }
-  const std::string& name = v.AsName();
-  for (const TColorName& c : kColorNames)
-    if (name == c.name) return c.color;
-  v.RaiseInvalid();
-}
 
 HFONT TGraphicFont::Create(int escapement) const {
   return CreateFontA(-Height, 0, escapement, 0, Bold ? FW_BOLD : FW_NORMAL, Italic, FALSE, FALSE, DEFAULT_CHARSET,

@@ -9,14 +9,6 @@
 #include <string>
 #include "controls.h"
 
-// A colour of a description: an RGB value (red in the low byte), or one of the system's colours
-// (SystemColor(index)), which follows the user's scheme when drawn.
-using TColor = uint32_t;
-constexpr TColor SystemColor(int index) { return 0x80000000u | static_cast<uint32_t>(index); }
-COLORREF ColorToRGB(TColor color);
-// A colour value of a description: a colour name ("clNavy", "clBtnFace", ...) or a number.
-TColor ColorValue(const FormValue& value);
-
 struct TGraphicFont {
   std::string Name = "MS Sans Serif";
   int Height = 13;  // pixels

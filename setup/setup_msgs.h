@@ -50,6 +50,33 @@ inline constexpr const char InvalidFileDate[] = "Invalid file date";
 
 // Program start
 inline constexpr const char ShortcutError[] = "Shortcut error";
+inline constexpr const char SetupTerminates[] = "Setup will terminate.";  // a failure the wizard let escape
+
+// The wizard (its other texts are its form description's)
+inline constexpr const char WizardCaption[] = "%s Setup";  // the product's title
+inline constexpr const char RouteError[] = "Error in Setup.ini.  Setup will terminate";
+inline constexpr const char LicenseAgreement[] = "By clicking the Next button you agree with the license.";
+inline constexpr const char NotesLicense[] = "Program License";
+inline constexpr const char NotesReadMe[] = "Program Information";
+inline constexpr const char FolderGroup[] = "Installation";
+inline constexpr const char FolderPath[] = "Folder Path";
+inline constexpr const char FolderNew[] = "Program Folder";
+inline constexpr const char FolderHint[] = "%s will be installed to the above folder.";  // the title
+inline constexpr const char MenuGroup[] = "Start Menu";
+inline constexpr const char MenuPath[] = "Start Menu Folder";
+inline constexpr const char MenuNew[] = "Program Menu";
+inline constexpr const char MenuHint[] = "%s icons will be placed in the above Start Menu folder.";  // the title
+inline constexpr const char TitleMark[] = "%";  // in the summary's sentence, where the title goes
+inline constexpr const char InstallSucceeded[] = "%s has been successfully installed.";  // the title
+inline constexpr const char Finish[] = "&Finish";
+inline constexpr const char RunQuestion[] = "Do you want to run %s";  // "Run Description", as written
+inline constexpr const char ExitQuestion[] = "%s will not be installed. Are you sure?";  // the title
+// The drive's root, the size the description gives, the free bytes.
+inline constexpr const char DiskShortage[] =
+    "You do not have enough space on drive:%s\rApplication Size: %s\r       Free space: %s";
+
+// The overwrite question: the dates of both files
+inline constexpr const char OverwriteDate[] = "dd/mm/yyyy";
 
 // Names the engine writes
 inline constexpr const char LogName[] = "Install.log";

@@ -8,6 +8,7 @@
 #include "testpictures.h"
 #include "graphics.h"
 #include "reg_utl.h"
+#include "stringlist.h"
 
 namespace {
 void WriteList(const std::string& file, const std::vector<std::string>& entries) {
@@ -117,6 +118,71 @@ TEST_F(DesktopChangeTest, CorruptJpegRaisesAfterTheSelection) {
   EXPECT_THROW(list.Change(), EJPEG);
   EXPECT_EQ(UserValue(SettingsKey("ApplyWall"), "FileName"), dir / "broken.jpg");
   EXPECT_EQ(UserValue(kDesktopKey, "WallPaper"), "C:\\before.bmp");
+}
+
+TEST_F(DesktopChangeTest, WallpaperBitmapIsReplacedWholeOrNotAtAll) {
+  ScratchDir dir("wallpaperreplace");
+  WriteJpeg(dir / "new.jpg", 16, 12, [](int, int) { return RGB(0, 0, 255); });
+  WriteList(dir / "ApplyWall.dat", {dir / "new.jpg"});
+  const std::string bitmap = GetWindowsDir() + "WallPaper.BMP";
+  const std::string beside = bitmap + ".new";
+  const std::vector<uint8_t> oldPicture = BitmapBytes(6, 4, 24, [](int, int) { return RGB(255, 0, 0); });
+  const std::string oldBytes(oldPicture.begin(), oldPicture.end());
+
+  // Where the new file goes, or the old one itself, cannot be written: the old picture stays
+  // whole, the desktop keeps naming it, and nothing is left beside it.
+  struct Case {
+    const char* what;
+    bool folderBeside, heldBeside, heldOld, folderOld;
+  };
+  const Case cases[] = {
+      {"a folder where the new file goes", true, false, false, false},
+      {"a file there that cannot be replaced", false, true, false, false},
+      {"the old picture cannot be replaced", false, false, true, false},
+      {"a folder where the picture goes", false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    DeleteFileA(beside.c_str());
+    DeleteFileA(bitmap.c_str());
+    if (c.folderOld) CreateDirectoryA(bitmap.c_str(), nullptr);
+    else WriteFileBytes(bitmap, oldPicture);
+    if (c.folderBeside) CreateDirectoryA(beside.c_str(), nullptr);
+    if (c.heldBeside) WriteFileBytes(beside, std::string("someone else's"));
+    HANDLE held = INVALID_HANDLE_VALUE;
+    if (c.heldBeside || c.heldOld)
+      held = CreateFileA((c.heldOld ? bitmap : beside).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_EQ(held != INVALID_HANDLE_VALUE, c.heldBeside || c.heldOld) << c.what;
+    SetUserValue(kDesktopKey, "WallPaper", c.folderOld ? "C:\\before.bmp" : bitmap);
+
+    std::unique_ptr<TWallPaperChange> list(TListConfig::Create<TWallPaperChange>(dir / "ApplyWall.dat", ltWallpaper));
+    try {
+      list->Change();
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const EFCreateError& e) {
+      EXPECT_EQ(e.Message, "Cannot create file " + bitmap) << c.what;
+    }
+    if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+    EXPECT_EQ(UserValue(kDesktopKey, "WallPaper"), c.folderOld ? "C:\\before.bmp" : bitmap) << c.what;
+    EXPECT_EQ(UserValue(SettingsKey("ApplyWall"), "FileName"), dir / "new.jpg") << c.what;  // selected first
+    if (!c.folderOld) EXPECT_TRUE(ReadFileBytes(bitmap) == oldBytes) << c.what;
+    if (c.folderBeside) EXPECT_TRUE(GetFileAttributesA(beside.c_str()) & FILE_ATTRIBUTE_DIRECTORY) << c.what;
+    else if (c.heldBeside) EXPECT_EQ(ReadFileBytes(beside), "someone else's") << c.what;
+    else EXPECT_FALSE(PathExists(beside)) << c.what;
+    RemoveDirectoryA(beside.c_str());
+    RemoveDirectoryA(bitmap.c_str());
+  }
+
+  // Nothing in the way: the new picture replaces the old one, and nothing stays beside it.
+  DeleteFileA(beside.c_str());
+  WriteFileBytes(bitmap, oldPicture);
+  std::unique_ptr<TWallPaperChange> list(TListConfig::Create<TWallPaperChange>(dir / "ApplyWall.dat", ltWallpaper));
+  list->Change();
+  EXPECT_EQ(UserValue(kDesktopKey, "WallPaper"), bitmap);
+  TBitmap shown;
+  shown.LoadFromFile(bitmap);
+  EXPECT_EQ(shown.Width(), 16);
+  EXPECT_TRUE(Near(shown.Pixel(8, 6), RGB(0, 0, 255)));
+  EXPECT_FALSE(PathExists(beside));
 }
 
 TEST_F(DesktopChangeTest, MissingDesktopWallpaperValueStopsBeforeSelecting) {

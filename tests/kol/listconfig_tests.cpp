@@ -185,38 +185,88 @@ TEST_F(ListSettings, WallpaperReadsItsOwnSettingDuringConstruction) {
   EXPECT_EQ(Get("Active"), "True");
 }
 
-TEST_F(ListSettings, NonStringSettingIsShownAndDefaultsStay) {
+TEST_F(ListSettings, NonStringSettingCostsOnlyItself) {
+  // Stored beside the number: every other setting holds a valid text unlike its default.
   struct Case {
-    const char* name;
-    bool wallpaper;
+    std::vector<const char*> numbers;  // the values stored as numbers
+    bool active, global;
+    int frequency, rotation;
+    const char* lastWallpaper;
+    const char* shown;  // the one box
   };
-  const Case cases[] = {{"Active", false}, {"Frequency", false}, {"Rotation", false},
-                        {"ChangeOnDate", false}, {"LastWallpaper", true}};
+  const Case cases[] = {
+      {{"Active"}, true, false, 7, 1, "C:\\before.bmp", "Invalid data type for 'Active'"},
+      {{"GlobalOption"}, false, true, 7, 1, "C:\\before.bmp", "Invalid data type for 'GlobalOption'"},
+      {{"Frequency"}, false, false, 0, 1, "C:\\before.bmp", "Invalid data type for 'Frequency'"},
+      {{"Rotation"}, false, false, 7, 0, "C:\\before.bmp", "Invalid data type for 'Rotation'"},
+      {{"ChangeOnDate"}, false, false, 7, 1, "C:\\before.bmp", "Invalid data type for 'ChangeOnDate'"},
+      {{"LastWallpaper"}, false, false, 7, 1, "", "Invalid data type for 'LastWallpaper'"},
+      {{"Active", "Rotation"}, true, false, 7, 0, "C:\\before.bmp",
+       "Invalid data type for 'Active'\r\nInvalid data type for 'Rotation'"},
+  };
   SetApplicationTitle("Pavora");
   for (const auto& c : cases) {
+    const std::string what = c.shown;
     TRegistry().DeleteKey(kKey);
     Put("Active", "False");
+    Put("GlobalOption", "False");
     Put("Frequency", "7");
     Put("Rotation", "1");
-    PutNumber(c.name, 1);
+    Put("ChangeOnDate", "10/01/2027");
+    Put("LastWallpaper", "C:\\before.bmp");
+    for (const char* name : c.numbers) PutNumber(name, 1);
     ScriptedMessageBoxes user;
-    std::unique_ptr<TListConfig> list(c.wallpaper ? static_cast<TListConfig*>(TListConfig::Create<TestWallpaperList>(file, ltWallpaper))
-                                                  : TListConfig::Create<TestList>(file, ltWallpaper));
+    std::unique_ptr<TestWallpaperList> list(TListConfig::Create<TestWallpaperList>(file, ltWallpaper));
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(user.Requests.size(), 1u) << c.name;
+    ASSERT_EQ(user.Requests.size(), 1u) << what;
     // No "." added: the closing quote sorts before it.
-    EXPECT_EQ(user.Requests[0].Text, std::string("Invalid data type for '") + c.name + "'");
+    EXPECT_EQ(user.Requests[0].Text, c.shown);
     EXPECT_EQ(user.Requests[0].Caption, "Pavora");
     EXPECT_EQ(user.Requests[0].Style & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
-    if (!c.wallpaper) {
-      EXPECT_TRUE(list->GetActive()) << c.name;
-      EXPECT_EQ(list->GetFrequency(), 0) << c.name;
-      EXPECT_EQ(list->GetRotation(), 0) << c.name;
+    EXPECT_EQ(list->GetActive(), c.active) << what;
+    EXPECT_EQ(list->GetGlobalOption(), c.global) << what;
+    EXPECT_EQ(list->GetFrequency(), c.frequency) << what;
+    EXPECT_EQ(list->GetRotation(), c.rotation) << what;
+    EXPECT_EQ(list->LastWallpaper, c.lastWallpaper) << what;
+
+    // A later load raises to its caller, with every field read again all the same.
+    list->SetActive(!c.active);
+    list->SetFrequency(99);
+    try {
+      list->LoadSettings();
+      ADD_FAILURE() << what << ": no error";
+    } catch (const ERegistryException& e) {
+      EXPECT_EQ(e.Message, c.shown);
     }
-    // A later load raises to its caller.
-    EXPECT_THROW(list->LoadSettings(), ERegistryException);
+    EXPECT_EQ(list->GetActive(), c.active) << what;
+    EXPECT_EQ(list->GetFrequency(), c.frequency) << what;
   }
   SetApplicationTitle("");
+
+  // The unreadable frequency counts as changed, as an unreadable text does: the next save
+  // schedules the runner; the readable one of the other cases keeps its schedule.
+  {
+    TRegistry().DeleteKey(kKey);
+    Put("Frequency", "7");
+    Put("ChangeOnDate", "10/01/2027");
+    PutNumber("Frequency", 7);
+    ScriptedMessageBoxes user;
+    auto list = NewList();
+    list->SaveSettings();
+    EXPECT_EQ(Get("Frequency"), "0");
+    EXPECT_EQ(Get("ChangeOnDate"), "03/01/2027");
+  }
+  {
+    TRegistry().DeleteKey(kKey);
+    Put("Frequency", "7");
+    Put("ChangeOnDate", "10/01/2027");
+    PutNumber("Rotation", 1);
+    ScriptedMessageBoxes user;
+    auto list = NewList();
+    list->SaveSettings();
+    EXPECT_EQ(Get("Rotation"), "0");
+    EXPECT_EQ(Get("ChangeOnDate"), "10/01/2027");
+  }
 }
 
 TEST_F(ListSettings, SequentialChoice) {

@@ -277,3 +277,82 @@ TEST_F(MainWindowCommands, HelpAsksForTheContents) {
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0], UINT(HELP_CONTENTS));
 }
+
+namespace {
+// The text as an editor saves it in UTF-16 (little-endian), with or without its byte-order mark.
+std::string Utf16(const std::string& text, bool mark) {
+  std::string out = mark ? "\xFF\xFE" : "";
+  for (char c : text) {
+    out += c;
+    out += '\0';
+  }
+  return out;
+}
+}  // namespace
+
+TEST_F(MainWindowCommands, DamagedListFileIsNeverSavedOver) {
+  const std::string two = "C:\\a.bmp\r\nC:\\b.bmp\r\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> shown;  // the rows before the NUL
+  };
+  const Case cases[] = {
+      {"NUL in the middle", "C:\\a.bmp\r\nC:\\b" + std::string(1, '\0') + ".bmp\r\nC:\\c.bmp\r\n", {"a.bmp", "b"}},
+      {"UTF-16 with byte-order mark", Utf16(two, true), {"\xFF\xFE" "C"}},
+      {"UTF-16 without byte-order mark", Utf16(two, false), {"C"}},
+  };
+  for (const Case& c : cases) {
+    WriteFileBytes(dir + "WallPaper.dat", c.bytes);
+    ScriptedMessageBoxes boxes;
+    Open();
+    EXPECT_EQ(form->lbSelected->Items.ToVector(), c.shown) << c.what;
+    Click(form->btnApply);
+    Pump();
+    ASSERT_EQ(boxes.Requests.size(), 1u) << c.what;
+    EXPECT_EQ(boxes.Requests[0].Text, "Cannot create file " + dir + "WallPaper.dat.") << c.what;
+    EXPECT_TRUE(ReadFileBytes(dir + "WallPaper.dat") == c.bytes) << c.what;
+    // Closing saves too: the same message, and the window stays open.
+    SendMessageA(form->Handle(), WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_EQ(boxes.Requests.size(), 2u) << c.what;
+    EXPECT_TRUE(IsWindowVisible(form->Handle())) << c.what;
+    EXPECT_TRUE(ReadFileBytes(dir + "WallPaper.dat") == c.bytes) << c.what;
+    EXPECT_EQ(UserValue(kDesktopKey, "WallPaper"), "") << c.what;
+    form.reset();
+    Pump();
+  }
+}
+
+TEST_F(MainWindowCommands, LargeListIsShownWholeAndInOrder) {
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += i % 2 ? std::string(i % 4 == 1 ? "" : " \t") + "\r\n" : "C:\\pics\\p" + std::to_string(i) + ".bmp\r\n";
+  WriteFileBytes(dir + "WallPaper.dat", text);
+  ScriptedMessageBoxes boxes;
+  Open();
+  ASSERT_EQ(form->lbSelected->Items.Count(), 10000);
+  EXPECT_EQ(form->lbSelected->Items.Get(0), "p0.bmp");
+  EXPECT_EQ(form->lbSelected->Items.Get(4321), "p8642.bmp");
+  EXPECT_EQ(form->lbSelected->Items.Get(9999), "p19998.bmp");
+  EXPECT_TRUE(IsWindowVisible(form->lbSelected->Handle()));
+  Click(form->sbtnFullPath);
+  ASSERT_EQ(form->lbSelected->Items.Count(), 10000);
+  EXPECT_EQ(form->lbSelected->Items.Get(9999), "C:\\pics\\p19998.bmp");
+  // Drawing is on again: a row put in at the top marks the box for painting.
+  Pump();
+  UpdateWindow(form->lbSelected->Handle());
+  ASSERT_FALSE(GetUpdateRect(form->lbSelected->Handle(), nullptr, FALSE));
+  form->lbSelected->Items.Insert(0, "C:\\pics\\later.bmp");
+  EXPECT_TRUE(GetUpdateRect(form->lbSelected->Handle(), nullptr, FALSE));
+  // A hidden box filled stays hidden.
+  form->lbSelected->SetVisible(false);
+  form->lbSelected->SetItems(*MainWindowProbe::Wallpaper(*form)->Items);
+  EXPECT_FALSE(GetWindowLongA(form->lbSelected->Handle(), GWL_STYLE) & WS_VISIBLE);
+  EXPECT_EQ(form->lbSelected->Items.Count(), 10000);
+  form->lbSelected->SetVisible(true);
+  Click(form->btnApply);
+  EXPECT_TRUE(boxes.Requests.empty());
+  std::string saved;
+  for (int i = 0; i < 20000; i += 2) saved += "C:\\pics\\p" + std::to_string(i) + ".bmp\r\n";
+  EXPECT_TRUE(ReadFileBytes(dir + "WallPaper.dat") == saved);
+}

@@ -134,3 +134,82 @@ TEST_F(QuilletTest, ChangeMovesEveryActiveDueListOn) {
   // The list files it changed are written back in the list format.
   EXPECT_EQ(ReadFileBytes(dir / "WallPaper.dat"), a + "\r\n" + b + "\r\n" + c + "\r\n");
 }
+
+namespace {
+// The text as an editor saves it in UTF-16 (little-endian), with or without its byte-order mark.
+std::string Utf16(const std::string& text, bool mark) {
+  std::string out = mark ? "\xFF\xFE" : "";
+  for (char c : text) {
+    out += c;
+    out += '\0';
+  }
+  return out;
+}
+}  // namespace
+
+TEST_F(QuilletTest, DamagedListFilesAreLeftAsTheyAre) {
+  ScratchDir dir("quilletdamaged");
+  std::string runner = PlaceRunner(dir);
+  const std::string a = dir / "a.bmp", b = dir / "b.bmp";
+  const std::string two = a + "\r\n" + b + "\r\n";
+  struct Damaged {
+    const char* file;
+    const char* key;
+    std::string bytes;
+  };
+  const Damaged damaged[] = {
+      {"WallPaper.dat", "WallPaper", Utf16(two, true)},
+      {"SoundStartUp.dat", "SoundStartUp", Utf16(two, false)},
+      {"Saver.dat", "Saver", a + "\r\n" + std::string(1, '\0') + b + "\r\n"},
+  };
+  for (const Damaged& d : damaged) {
+    WriteFileBytes(dir / d.file, d.bytes);
+    SetUserValue(SettingsKey(d.key), "Rotation", "1");
+    SetUserValue(SettingsKey(d.key), "Frequency", "0");
+  }
+  SetUserValue(kDesktopKey, "WallPaper", "C:\\before.bmp");
+  SetUserValue(StartKey, "", "C:\\start.wav");
+  // A whole list in the same run still changes.
+  WriteList(dir / "SoundShutDown.dat", {dir / "x.wav", dir / "y.wav"});
+  SetUserValue(SettingsKey("SoundShutDown"), "Rotation", "1");
+  SetUserValue(SettingsKey("SoundShutDown"), "FileName", dir / "x.wav");
+
+  std::string errors;
+  EXPECT_EQ(RunCaptured(runner, "Quillet.exe /CHANGE", errors), 1);
+  for (const Damaged& d : damaged) {
+    EXPECT_NE(errors.find("Cannot create file " + dir / d.file), std::string::npos) << d.file << ": " << errors;
+    EXPECT_TRUE(ReadFileBytes(dir / d.file) == d.bytes) << d.file;
+    EXPECT_EQ(UserValue(SettingsKey(d.key), "FileName"), kMissing) << d.file;
+    EXPECT_EQ(UserValue(SettingsKey(d.key), "ChangeOnDate"), kMissing) << d.file;
+  }
+  EXPECT_EQ(UserValue(kDesktopKey, "WallPaper"), "C:\\before.bmp");
+  EXPECT_EQ(UserValue(StartKey, ""), "C:\\start.wav");
+  EXPECT_EQ(UserValue(SettingsKey("SoundShutDown"), "FileName"), dir / "y.wav");
+  EXPECT_EQ(ReadFileBytes(dir / "SoundShutDown.dat"), dir / "x.wav" + "\r\n" + dir / "y.wav" + "\r\n");
+}
+
+TEST_F(QuilletTest, SettingOfTheWrongTypeIsPrintedAndCostsOnlyItself) {
+  ScratchDir dir("quilletwrongtype");
+  std::string runner = PlaceRunner(dir);
+  WriteList(dir / "SoundStartUp.dat", {dir / "s1.wav", dir / "s2.wav"});
+  SetUserValue(SettingsKey("SoundStartUp"), "Rotation", "1");
+  SetUserValue(SettingsKey("SoundStartUp"), "Frequency", "0");
+  SetUserValue(SettingsKey("SoundStartUp"), "FileName", dir / "s1.wav");
+  WriteList(dir / "SoundShutDown.dat", {dir / "x.wav", dir / "y.wav"});
+  SetUserValue(SettingsKey("SoundShutDown"), "Active", "False");
+  HKEY h;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, SettingsKey("SoundShutDown").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            &h, nullptr),
+            ERROR_SUCCESS);
+  DWORD number = 7;
+  RegSetValueExA(h, "Rotation", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
+  RegCloseKey(h);
+
+  // Shown in a box, nobody would answer it: the runner prints it and goes on.
+  std::string errors;
+  EXPECT_EQ(RunCaptured(runner, "Quillet.exe /CHANGE", errors), 1);
+  EXPECT_NE(errors.find("Invalid data type for 'Rotation'"), std::string::npos) << errors;
+  EXPECT_EQ(UserValue(StartKey, ""), dir / "s2.wav");
+  // The inactive list stays inactive, so it is not changed.
+  EXPECT_EQ(UserValue(SettingsKey("SoundShutDown"), "FileName"), kMissing);
+}

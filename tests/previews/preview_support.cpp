@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cstring>
 #include "app_com.h"
-#include "listcatalogue.h"
 
 using namespace uitest;
 
 namespace previews {
 
 namespace {
-const char kSettings[] = "Software\\Orvanis\\Velmora";
 
 void Put16(std::vector<uint8_t>& v, uint16_t x) {
   v.push_back(static_cast<uint8_t>(x));
@@ -38,14 +36,6 @@ public:
 };
 const auto* const kPrivateCurrentUser = ::testing::AddGlobalTestEnvironment(new PrivateCurrentUser);
 
-void SetValue(const std::string& key, const std::string& name, const std::string& text) {
-  HKEY k;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
-            ERROR_SUCCESS);
-  RegSetValueExA(k, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), text.size() + 1);
-  RegCloseKey(k);
-}
-
 bool IsNumberedName(const char* name) {
   const char* p = name;
   while (*p >= '0' && *p <= '9') ++p;
@@ -61,9 +51,9 @@ void WriteHalvesBitmap(const std::string& path, int width, int height, COLORREF 
   WriteFileBytes(path, BitmapBytes(width, height, 32, [&](int x, int) { return x < width / 2 ? left : right; }));
 }
 
-std::vector<uint8_t> IconBytes(const std::vector<IconImageSpec>& images) {
+std::vector<uint8_t> IconBytes(const std::vector<IconImageLayout>& images) {
   std::vector<std::vector<uint8_t>> data;
-  for (const IconImageSpec& im : images) {
+  for (const IconImageLayout& im : images) {
     std::vector<uint8_t> d;
     Put32(d, 40);
     Put32(d, im.width);
@@ -244,11 +234,31 @@ void RemoveNumberedFiles() {
   }
 }
 
+HWND WindowOfOursAt(HWND root, POINT screen) {
+  RECT r;
+  GetWindowRect(root, &r);
+  if (!PtInRect(&r, screen)) return nullptr;
+  HWND w = root;
+  for (;;) {
+    POINT p = screen;
+    ScreenToClient(w, &p);
+    HWND child = ChildWindowFromPointEx(w, p, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED | CWP_SKIPTRANSPARENT);
+    if (!child || child == w) return w;
+    w = child;
+  }
+}
+
 namespace {
-void SendRouted(POINT screen, UINT msg, WPARAM keys) {
-  HWND target = GetCapture();
-  if (!target) target = WindowFromPoint(screen);
-  ASSERT_NE(target, nullptr);
+// The window that gets a mouse message at a point of the screen: the one holding the capture,
+// else ours there.
+HWND TargetAt(HWND root, POINT screen) {
+  if (HWND capture = GetCapture()) return capture;
+  return WindowOfOursAt(root, screen);
+}
+
+void SendRouted(HWND root, POINT screen, UINT msg, WPARAM keys) {
+  HWND target = TargetAt(root, screen);
+  if (!target) return;
   if (msg == WM_LBUTTONDBLCLK && !(GetClassLongA(target, GCL_STYLE) & CS_DBLCLKS)) msg = WM_LBUTTONDOWN;
   POINT p = screen;
   ScreenToClient(target, &p);
@@ -263,17 +273,19 @@ POINT ToScreen(HWND wnd, int x, int y) {
 }  // namespace
 
 void RoutedClick(HWND wnd, int x, int y) {
+  HWND root = GetAncestor(wnd, GA_ROOT);
   POINT at = ToScreen(wnd, x, y);
-  SendRouted(at, WM_LBUTTONDOWN, MK_LBUTTON);
-  SendRouted(at, WM_LBUTTONUP, 0);
+  SendRouted(root, at, WM_LBUTTONDOWN, MK_LBUTTON);
+  SendRouted(root, at, WM_LBUTTONUP, 0);
 }
 
 void RoutedDoubleClick(HWND wnd, int x, int y) {
+  HWND root = GetAncestor(wnd, GA_ROOT);
   POINT at = ToScreen(wnd, x, y);
-  SendRouted(at, WM_LBUTTONDOWN, MK_LBUTTON);
-  SendRouted(at, WM_LBUTTONUP, 0);
-  SendRouted(at, WM_LBUTTONDBLCLK, MK_LBUTTON);
-  SendRouted(at, WM_LBUTTONUP, 0);
+  SendRouted(root, at, WM_LBUTTONDOWN, MK_LBUTTON);
+  SendRouted(root, at, WM_LBUTTONUP, 0);
+  SendRouted(root, at, WM_LBUTTONDBLCLK, MK_LBUTTON);
+  SendRouted(root, at, WM_LBUTTONUP, 0);
 }
 
 void DoubleClickCentre(TControl* control) {
@@ -301,19 +313,13 @@ UnexpectedBoxes::UnexpectedBoxes() {
 UnexpectedBoxes::~UnexpectedBoxes() { SetMessageBoxScript(std::move(old_)); }
 
 void PreviewWindow::SetUp() {
-  dir = GetApplicationDir();
-  SHDeleteKeyA(HKEY_CURRENT_USER, kSettings);
-  for (const TListEntry& list : ListCatalogue) DeleteFileA((dir + list.FileName).c_str());
-  SetValue("Control Panel\\desktop", "TileWallPaper", "0");
-  Application->SetTitle("Pavora");
+  MainWindowTest::SetUp();
   RemoveNumberedFiles();
   unexpectedBoxes_ = std::make_unique<UnexpectedBoxes>();
 }
 
 void PreviewWindow::TearDown() {
-  form.reset();
-  Application->OnHint = nullptr;
-  Pump();
+  MainWindowTest::TearDown();
   Screen->SetCursor(crDefault);
   // Every temporary copy is gone again, whatever the test did.
   EXPECT_EQ(NumberedFiles(), std::vector<std::string>{});
@@ -321,30 +327,12 @@ void PreviewWindow::TearDown() {
   unexpectedBoxes_.reset();
 }
 
-void PreviewWindow::WriteList(const char* listFile, const std::vector<std::string>& entries) {
-  std::string text;
-  for (const auto& e : entries) text += e + "\r\n";
-  WriteFileBytes(dir + listFile, text);
-}
-
 void PreviewWindow::SetListSetting(const char* listFile, const char* name, const std::string& value) {
-  SetValue(std::string(kSettings) + "\\" + TListConfig::KeyName(listFile), name, value);
-}
-
-void PreviewWindow::Open() {
-  form = std::make_unique<TfmVelmora>(nullptr);
-  Activate();
+  SetUserValue(SettingsKey(TListConfig::KeyName(listFile)), name, value);
 }
 
 void PreviewWindow::ShowPage(int page, int item) {
-  ClickTab(form->tcLogos->Handle(), page);
-  if (item >= 0) ClickTab(form->tcItem->Handle(), item);
-  Pump();
-}
-
-void PreviewWindow::Activate() {
-  SetForegroundWindow(form->Handle());
-  SetActiveWindow(form->Handle());
+  MainWindowTest::ShowPage(page, item);
   Pump();
 }
 

@@ -7,17 +7,8 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "testfiles.h"
+#include "mainwindow_fixture.h"
 #include "testpictures.h"
-#include "testregistry.h"
-#include "mainform.h"
-#include "uitest.h"
-
-struct MainWindowProbe {
-  static TListConfig* Current(TfmVelmora& f) { return f.CurrentList; }
-  static int SavedTop(TfmVelmora& f) { return f.SavedTop; }
-  static int SavedLeft(TfmVelmora& f) { return f.SavedLeft; }
-};
 
 namespace previews {
 
@@ -27,12 +18,12 @@ void WriteSolidBitmap(const std::string& path, int width, int height, COLORREF c
 void WriteHalvesBitmap(const std::string& path, int width, int height, COLORREF left, COLORREF right);
 
 // One image of an icon file: 24 or 32 bits, with a transparent frame of `border` pixels.
-struct IconImageSpec {
+struct IconImageLayout {
   int width, height, bits;
   COLORREF colour;
   int border = 0;
 };
-std::vector<uint8_t> IconBytes(const std::vector<IconImageSpec>& images);
+std::vector<uint8_t> IconBytes(const std::vector<IconImageLayout>& images);
 
 // An enhanced metafile whose frame is the given size in hundredths of a millimetre, the left
 // half of the frame painted red (the right half left unpainted).
@@ -62,8 +53,14 @@ COLORREF SolidColour(const Pixels& p, int tolerance = 12);
 std::vector<std::string> NumberedFiles();
 void RemoveNumberedFiles();
 
+// The deepest visible, enabled window of root's at a point of the screen, as the stacking of
+// root's windows decides; nullptr outside root. Other programs' windows on the shared screen
+// are never the answer: a point they cover in front of ours still finds ours.
+HWND WindowOfOursAt(HWND root, POINT screen);
+
 // A click and a double click at a point of a window, each message going where the system sends
-// it: to the window holding the capture, else to the window under the point at that moment.
+// it: to the window holding the capture, else to the window of ours under the point at that
+// moment (the click may open or close something there).
 void RoutedClick(HWND wnd, int x, int y);
 void RoutedDoubleClick(HWND wnd, int x, int y);
 // A double click in the middle of a control.
@@ -83,23 +80,18 @@ private:
   MessageBoxScript old_;
 };
 
-// The main window on a private current-user key, with list files beside the test program.
-class PreviewWindow : public ::testing::Test {
+// The main window (on a current-user root of this program's own), with no temporary copy
+// beside the program before and after, and every message box unexpected unless a test
+// answers it.
+class PreviewWindow : public MainWindowTest {
 protected:
   void SetUp() override;
   void TearDown() override;
-  void WriteList(const char* listFile, const std::vector<std::string>& entries);
   void SetListSetting(const char* listFile, const char* name, const std::string& value);
-  void Open();
   void ShowPage(int page, int item = -1);
-  // The window becomes the user's again (other programs' windows may have taken it).
-  void Activate();
   // A key pressed in a control, with Ctrl held down.
   void CtrlKey(TControl* control, char key);
   TImage* View() const { return form->Viewer->imgView; }
-
-  std::string dir;  // the program's directory, with its "\"
-  std::unique_ptr<TfmVelmora> form;
 
 private:
   std::unique_ptr<UnexpectedBoxes> unexpectedBoxes_;

@@ -43,6 +43,33 @@ TEST_F(PictureLoad, ALogoLoadsThroughNumberedBitmapCopiesThatAreDeletedAfterward
   EXPECT_TRUE(boxes.Requests.empty());
 }
 
+TEST_F(PictureLoad, EveryKindOfPictureLoadsThroughItsCopyIntoTheImage) {
+  ScratchDir dir("everykind");
+  WriteSolidBitmap(dir / "a.bmp", 30, 20, kBlue);
+  WriteJpeg(dir / "b.JPEG", 32, 16, [](int, int) { return RGB(0, 0, 255); });
+  WriteFileBytes(dir / "c.ico", IconBytes({{48, 48, 32, kBlue}}));
+  WriteEnhancedMetafile(dir / "d.emf", 2540, 2540);
+  WriteFileBytes(dir / "e.wmf", WindowsMetafileBytes(100, 50, 100, true));
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  struct Case {
+    const char* file;
+    int width, height;
+    COLORREF left;  // the colour a quarter in from the left, halfway down
+  } cases[] = {{"a.bmp", 30, 20, kBlue}, {"b.JPEG", 32, 16, kBlue}, {"c.ico", 48, 48, kBlue},
+               {"d.emf", dpi, dpi, kRed}, {"e.wmf", dpi, dpi / 2, kRed}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ShowImageFile(nullptr, &image, dir / c.file)) << c.file;
+    Pixels p = PixelsOf(image.Bitmap());
+    EXPECT_EQ(p.width, c.width) << c.file;
+    EXPECT_EQ(p.height, c.height) << c.file;
+    EXPECT_TRUE(Near(p.At(p.width / 4, p.height / 2), c.left)) << c.file;
+  }
+  EXPECT_EQ(TempCounter, 5);
+  EXPECT_EQ(NumberedFiles(), std::vector<std::string>{});
+}
+
 TEST_F(PictureLoad, TheNameIsTheNumberAndTheUpperCasedExtensionSysBecomingBmp) {
   struct Case {
     const char* ext;

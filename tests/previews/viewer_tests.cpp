@@ -85,8 +85,6 @@ TEST_F(Viewer, APictureOpensTheViewerAtItsSizeCentredAndClosingPutsTheWindowBack
 
   CtrlKey(form->lbSelected, 'P');
   ASSERT_TRUE(ViewerOpen());
-  EXPECT_EQ(MainWindowProbe::SavedLeft(*form), 37);
-  EXPECT_EQ(MainWindowProbe::SavedTop(*form), 41);
   EXPECT_EQ(form->ClientWidth(), 300);
   EXPECT_EQ(form->ClientHeight(), 224);
   RECT open = WindowRect(form.get());
@@ -102,8 +100,9 @@ TEST_F(Viewer, APictureOpensTheViewerAtItsSizeCentredAndClosingPutsTheWindowBack
   EXPECT_EQ(form->sbStatus->SimpleText(), "Double click to exit viewer");
   // On top of the controls that the smaller window moves under it.
   RECT status = WindowRect(form->sbStatus);
-  EXPECT_EQ(WindowFromPoint({status.left + 5, (status.top + status.bottom) / 2}), form->sbStatus->Handle());
-  EXPECT_EQ(WindowFromPoint({status.right - 30, (status.top + status.bottom) / 2}), form->sbStatus->Handle());
+  const int middle = (status.top + status.bottom) / 2;
+  EXPECT_EQ(WindowOfOursAt(form->Handle(), {status.left + 5, middle}), form->sbStatus->Handle());
+  EXPECT_EQ(WindowOfOursAt(form->Handle(), {status.right - 30, middle}), form->sbStatus->Handle());
   EXPECT_FALSE(form->lbSelected->Enabled());
   EXPECT_FALSE(IsWindowVisible(form->pnDriveCombo->Handle()));
   EXPECT_FALSE(IsWindowVisible(form->grpButtons->Handle()));

@@ -56,6 +56,26 @@ TEST_F(DateFormat, TextBothWays) {
   }
 }
 
+TEST_F(DateFormat, FormatDateTimeFillsAPicture) {
+  Use("M/d/yyyy", '.');
+  const TDateTime march3 = EncodeDate(1998, 3, 3);
+  struct Case {
+    const char* picture;
+    TDateTime date;
+    const char* text;
+  } cases[] = {
+      {"dd/mm/yyyy", march3, "03.03.1998"},      // "/" is the user's separator
+      {"d/m/yy", march3, "3.3.98"},
+      {"yyyy-mm-dd", EncodeDate(2027, 12, 31), "2027-12-31"},
+      {"dd/mm/yyyy", -693593.0, "01.01.0001"},   // the first day there is
+      {"'on' dd", march3, "on 03"},               // quoted text as itself
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatDateTime(c.picture, c.date), c.text) << c.picture;
+  // The short date text is the same picture filled with the user's short format.
+  EXPECT_EQ(DateToStr(march3), FormatDateTime("M/d/yyyy", march3));
+  EXPECT_EQ(DateToStr(march3), "3.3.1998");
+}
+
 TEST_F(DateFormat, ParsingRules) {
   Use("dd/MM/yyyy", '/');
   struct Case {

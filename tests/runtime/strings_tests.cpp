@@ -126,6 +126,32 @@ TEST(Strings, FloatTextUsesTheUsersDecimalSeparator) {
   }
 }
 
+TEST(Strings, FloatToStrGivesTheShortestGeneralForm) {
+  char sep[8] = {};
+  GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, sep, sizeof sep);
+  const std::string d = sep[0] ? std::string(1, sep[0]) : ".";
+  struct Case {
+    long double value;
+    std::string text;
+  } cases[] = {
+      {100000, "100000"},
+      {-1, "-1"},
+      {0, "0"},
+      {0.5L, "0" + d + "5"},
+      {123456789012345.0L, "123456789012345"},        // 15 digits: still fixed
+      {1234567890123456.0L, "1" + d + "23456789012346E15"},  // 16: scientific, 15 kept
+      {75248939008.0L, "75248939008"},
+      {1e20L, "1E20"},
+      {0.0001L, "0" + d + "0001"},
+      {0.00001L, "1E-5"},
+      {2.5e-7L, "2" + d + "5E-7"},
+      {1.0L / 3, "0" + d + "333333333333333"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), c.text) << static_cast<double>(c.value);
+  // The text reads back as the number.
+  EXPECT_EQ(TextToFloat(FloatToStr(12.5L)), 12.5L);
+}
+
 TEST(Strings, InOutErrorNamesTheCause) {
   struct Case {
     unsigned long code;

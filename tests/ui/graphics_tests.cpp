@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <cstdlib>
 #include <cstring>
 #include <jpeglib.h>
 #include <jerror.h>
@@ -145,6 +146,92 @@ TEST(Jpeg, BadFilesRaiseJpegErrorsAndKeepThePicture) {
     else
       EXPECT_EQ(code, c.code) << c.file;
     EXPECT_EQ(jpeg.Width(), w) << c.file;
+  }
+}
+
+namespace {
+// The same picture rewritten as a progressive JPEG (libjpeg's own script: 10 scans for colour).
+std::vector<uint8_t> Progressive(const std::vector<uint8_t>& baseline) {
+  jpeg_decompress_struct in;
+  jpeg_compress_struct out;
+  jpeg_error_mgr inErr, outErr;
+  in.err = jpeg_std_error(&inErr);
+  out.err = jpeg_std_error(&outErr);
+  jpeg_create_decompress(&in);
+  jpeg_create_compress(&out);
+  jpeg_mem_src(&in, baseline.data(), static_cast<unsigned long>(baseline.size()));
+  jpeg_read_header(&in, TRUE);
+  jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&in);
+  unsigned char* bytes = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&out, &bytes, &size);
+  jpeg_copy_critical_parameters(&in, &out);
+  jpeg_simple_progression(&out);
+  jpeg_write_coefficients(&out, coefficients);
+  jpeg_finish_compress(&out);
+  jpeg_finish_decompress(&in);
+  std::vector<uint8_t> result(bytes, bytes + size);
+  jpeg_destroy_compress(&out);
+  jpeg_destroy_decompress(&in);
+  std::free(bytes);
+  return result;
+}
+
+int ScanCount(const std::vector<uint8_t>& j) {
+  int n = 0;
+  for (size_t i = 0; i + 1 < j.size(); ++i)
+    if (j[i] == 0xFF && j[i + 1] == 0xDA) ++n;
+  return n;
+}
+
+// The file with `extra` more scans before its end: refinements of the lowest bit of every
+// block's DC value, without data, so they change no pixel, yet each goes over the whole picture.
+std::vector<uint8_t> WithEmptyScans(const std::vector<uint8_t>& progressive, int extra) {
+  const uint8_t scan[] = {0xFF, 0xDA, 0x00, 0x0C, 0x03, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x00, 0x00, 0x10};
+  std::vector<uint8_t> v(progressive.begin(), progressive.end() - 2);  // up to its end marker
+  for (int i = 0; i < extra; ++i) v.insert(v.end(), scan, scan + sizeof scan);
+  v.push_back(0xFF);
+  v.push_back(0xD9);
+  return v;
+}
+}  // namespace
+
+TEST(Jpeg, FileOfTooManyScansIsRefused) {
+  ScratchDir dir("jpegscans");
+  const int w = 32, h = 16;
+  const std::vector<uint8_t> progressive =
+      Progressive(JpegBytes(w, h, [&](int x, int y) { return Quadrants(x, y, w, h); }));
+  const int own = ScanCount(progressive);
+  ASSERT_EQ(own, 10);
+  ASSERT_EQ(MaxJpegScans, 100);
+
+  struct Case {
+    int scans;
+    bool decoded;
+  } cases[] = {{own, true}, {100, true}, {101, false}, {20000, false}};
+  WriteFileBytes(dir / "before.jpg", JpegBytes(8, 8, [](int, int) { return RGB(0, 255, 0); }));
+  for (const Case& c : cases) {
+    const std::vector<uint8_t> bytes = WithEmptyScans(progressive, c.scans - own);
+    ASSERT_EQ(ScanCount(bytes), c.scans);
+    WriteFileBytes(dir / "scans.jpg", bytes);
+    TJPEGImage jpeg;
+    jpeg.LoadFromFile(dir / "before.jpg");
+    int code = 0;
+    try {
+      jpeg.LoadFromFile(dir / "scans.jpg");
+    } catch (const EJPEG& e) {
+      code = e.ErrorCode;
+      EXPECT_EQ(std::string(e.what()), "JPEG error #" + std::to_string(JERR_BAD_SCAN_SCRIPT)) << c.scans;
+    }
+    if (c.decoded) {
+      EXPECT_EQ(code, 0) << c.scans;
+      ASSERT_EQ(jpeg.Width(), w) << c.scans;
+      EXPECT_TRUE(Near(jpeg.AsBitmap().Pixel(3, 3), RGB(255, 0, 0))) << c.scans;
+      EXPECT_TRUE(Near(jpeg.AsBitmap().Pixel(w - 3, h - 3), RGB(255, 255, 255))) << c.scans;
+    } else {
+      EXPECT_EQ(code, JERR_BAD_SCAN_SCRIPT) << c.scans;
+      EXPECT_EQ(jpeg.Width(), 8) << c.scans;  // the picture held before stays
+    }
   }
 }
 
