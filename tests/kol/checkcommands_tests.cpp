@@ -445,3 +445,28 @@ TEST_F(ChecksCommands, AddFaviouriteOnTheLogosPageOffersTheFoldersNameAndWritesL
   EXPECT_EQ(ReadFileBytes(dir + "Logo.fav"), proposed + ";" + shownDir + "\r\n");
   EXPECT_EQ(ReadFileBytes(dir + "WallPaper.fav"), kMissing);
 }
+
+// The short cuts of the two pop-up menus reach the commands from the control each menu belongs
+// to (both menus give Ctrl+F).
+TEST_F(ChecksCommands, ShortCutsOfTheListAndDirectoryMenusStartTheCommands) {
+  const std::string gone = *files / "gone.wav";
+  WriteList("SoundStartUp.dat", {gone});
+  Open();
+  ShowPage(2);
+  FormSteps user({Choose(0), [&](TForm& shown) { Click(As<TfmFileValidation>(shown).btnDelete); },
+                  [&](TForm& shown) { Click(As<TfmFavourite>(shown).btnClose); },
+                  [&](TForm& shown) { Click(As<TfmEditDialogue>(shown).btnCancel); }});
+  Activate();
+  form->lbSelected->SetFocus();
+  PressKey(form->lbSelected->Handle(), 'F', true);
+  EXPECT_TRUE(Entries().empty());
+  Activate();
+  form->dlbDirectory->SetFocus();
+  PressKey(form->dlbDirectory->Handle(), 'F', true);
+  Activate();
+  form->dlbDirectory->SetFocus();
+  PressKey(form->dlbDirectory->Handle(), 'D', true);
+  EXPECT_TRUE(user.AllRan());
+  EXPECT_EQ(user.Shown, (std::vector<std::string>{"fmChooseValidation", "fmFileValidation", "fmFavourite", "fmEditDialogue"}));
+  EXPECT_EQ(ReadFileBytes(dir + "Sound.fav"), "") << "Add Faviourite rewrites the file even after Cancel";
+}
