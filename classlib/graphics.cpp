@@ -335,15 +335,16 @@ struct ErrorManager {
 // the decoder's frame, which holds no C++ object with a destructor.
 void ErrorExit(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1); }
 void QuietMessage(j_common_ptr) {}
-void NoteWarning(j_common_ptr cinfo, int level) {
-  if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<ErrorManager*>(cinfo->err)->truncated = true;
-}
 
 // Called before every step of input: every scan of a progressive file goes over the whole
 // picture again, so one of many empty scans would keep the decoder busy for minutes.
 void LimitScans(j_common_ptr cinfo) {
   if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > MaxJpegScans)
     ERREXIT1(cinfo, JERR_BAD_SCAN_SCRIPT, MaxJpegScans);
+}
+
+void NoteWarning(j_common_ptr cinfo, int level) {
+  if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<ErrorManager*>(cinfo->err)->truncated = true;
 }
 }  // namespace
 

@@ -170,11 +170,11 @@ HBRUSH TLabel::ColorNotify(HDC dc) {
 
 bool TLabel::SetProperty(const std::string& name, const FormValue& v) {
   if (name == "Alignment") alignment_ = v.AsEnum({"taLeftJustify", "taRightJustify", "taCenter"});
+  else if (name == "WordWrap") WordWrap = v.AsBool();
+  else if (name == "ShowAccelChar") ShowAccelChar = v.AsBool();
   else if (name == "FontName") ownFont_ = true, fontName_ = v.AsText();
   else if (name == "FontHeight") ownFont_ = true, fontHeight_ = v.AsInt();
   else if (name == "FontBold") ownFont_ = true, fontBold_ = v.AsBool();
-  else if (name == "WordWrap") WordWrap = v.AsBool();
-  else if (name == "ShowAccelChar") ShowAccelChar = v.AsBool();
   else if (name == "AutoSize" || name == "Transparent") {}
   else return TControl::SetProperty(name, v);
   return true;

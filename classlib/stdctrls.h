@@ -71,9 +71,9 @@ inline const TRegisteredClass<TCheckBox> CheckBoxClass("TCheckBox");
 class TLabel : public TControl {
 public:
   explicit TLabel(TComponent* owner) : TControl(owner) {}
-  ~TLabel() override;
   bool WordWrap = false;
   bool ShowAccelChar = true;  // "&" underlines the next character; off shows "&" as itself
+  ~TLabel() override;
   bool SetProperty(const std::string& name, const FormValue& value) override;
 
 protected:

@@ -103,12 +103,12 @@ void TfmFindFiles::ShowHint(TObject*) { sbStatus->SetSimpleText(Application->Hin
 
 void TfmFindFiles::FormCreate(TObject*) {
   EnableControls(true);
+  // Bound to the dialog: the form takes it out when it goes, while it is still the installed one.
   Application->OnHint = TBoundNotifyEvent(this, [this](TObject* s) { ShowHint(s); });
   lbFound->SetScrollWidth(1000);
 }
 
 void TfmFindFiles::FormDestroy(TObject*) {
-  // Taken out only while it is still the installed one.
   if (Application->OnHint.Target() == this) Application->OnHint = nullptr;
 }
 

@@ -1,6 +1,7 @@
 // The main window's commands on all lists at once and on the desktop: Apply, OK and closing,
 // Cancel, Change (the change runner), Use, the Centre/Tile choice, Help and About.
 #include "mainform.h"
+#include <exception>
 #include "aboutbox.h"
 #include "fd_com.h"
 #include "kolmsgs.h"
@@ -24,7 +25,17 @@ void TfmVelmora::SaveAllSettings() {
 }
 
 void TfmVelmora::LoadAllSettings() {
-  for (TListConfig* list : Lists) list->LoadSettings();
+  // Every list reads its settings, also after one that fails: the first failure is raised at
+  // the end, so one damaged value leaves no other list with what it held before the runner.
+  std::exception_ptr first;
+  for (TListConfig* list : Lists) {
+    try {
+      list->LoadSettings();
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
 }
 
 void TfmVelmora::SaveTileSetting() {

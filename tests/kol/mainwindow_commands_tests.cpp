@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <memory>
+#include <thread>
 #include "app_com.h"
 #include "fd_com.h"
 #include "graphics.h"
@@ -355,4 +356,36 @@ TEST_F(MainWindowCommands, LargeListIsShownWholeAndInOrder) {
   std::string saved;
   for (int i = 0; i < 20000; i += 2) saved += "C:\\pics\\p" + std::to_string(i) + ".bmp\r\n";
   EXPECT_TRUE(ReadFileBytes(dir + "WallPaper.dat") == saved);
+}
+
+TEST_F(MainWindowCommands, SettingsReadAgainAfterChangeReachEveryListWhenOneIsDamaged) {
+  // The stand-in saver in the runner's place: it logs its start and waits while its hold file
+  // lies there, so the settings can be changed while the window waits for it.
+  ASSERT_TRUE(CopyOver(HostPath(SAVER_FILE), dir + "Quillet.exe"));
+  const std::string log = dir + "Quillet.log", hold = dir + "Quillet.hold";
+  DeleteFileA(log.c_str());
+  WriteFileBytes(hold, "x");
+  SetUserValue(kDesktopKey, "WallPaper", "");
+  ScriptedMessageBoxes boxes;
+  Open();
+  std::thread runnerSide([&] {
+    WaitFor([&] { return !SaverLog(log).empty(); });
+    // What a runner could leave behind: a number where the first list keeps a text, and a new
+    // frequency for a list read after it.
+    HKEY key;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, SettingsKey("Startup").c_str(), 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    DWORD number = 3;
+    RegSetValueExA(key, "Frequency", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof(number));
+    RegCloseKey(key);
+    SetUserValue(SettingsKey("CursorArrow"), "Frequency", "7");
+    DeleteFileA(hold.c_str());
+  });
+  Click(form->btnChange);
+  runnerSide.join();
+  Pump();
+  ASSERT_EQ(boxes.Requests.size(), 1u);
+  EXPECT_EQ(boxes.Requests[0].Text, "Invalid data type for 'Frequency'");  // "'" sorts before ".": no dot
+  EXPECT_EQ(MainWindowProbe::List(*form, ltCursor, 0)->GetFrequency(), 7);
+  EXPECT_TRUE(form->btnChange->Enabled());
+  DeleteFileA(log.c_str());
 }
