@@ -47,4 +47,14 @@ inline constexpr const char ErrorInStarting[] = "Error in starting: '%s'";
 // The favourites store (the favourites file)
 inline constexpr const char FavouriteLoadFailed[] = "Unable to load favourite file: %s";
 inline constexpr const char FavouriteSaveFailed[] = "Unable to save favourite file: %s";
+// The favourites dialogs
+inline constexpr const char FavouritesCaption[] = "Favourites";
+inline constexpr const char NewFavouriteCaption[] = "New Favourite";
+inline constexpr const char ModifyFavouriteCaption[] = "Modify Favourite";
+inline constexpr const char ReallyDeleteFavourite[] = "Really delete: '%s'";
+inline constexpr const char FavouriteNameMissing[] = "You must enter a name for this favourite";
+inline constexpr const char FavouriteDirectoryMissing[] = "You must enter a directory";
+inline constexpr const char FavouriteDirectoryNotFound[] = "Directory does not exist";
+// The favourites file has no escape for ";": such a name would come back cut in two.
+inline constexpr const char FavouriteNameSemicolon[] = "Name cannot contain ';'";
 }  // namespace CommonText

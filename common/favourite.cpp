@@ -69,8 +69,9 @@ void TFavourite::Add(const std::string& name, const std::string& directory) {
   Directories->Add(directory);
 }
 
-void TFavourite::Delete(const std::string& name) {
-  int index = Names->IndexOf(name);
-  Names->Delete(index);
+void TFavourite::Delete(const std::string& name) { DeleteAt(Names->IndexOf(name)); }
+
+void TFavourite::DeleteAt(int index) {
+  Names->Delete(index);  // an index out of range raises here, before either list changes
   Directories->Delete(index);
 }

@@ -29,6 +29,8 @@ public:
   void Add(const std::string& name, const std::string& directory);
   // Removes the first favourite of that name (as GetDirectory finds it).
   void Delete(const std::string& name);
+  // Removes the favourite at that store position (the dialogs tell like names apart by it).
+  void DeleteAt(int index);
 
   // The names, in store order, at the positions of their directories.
   const TStringList& GetNames() const { return *Names; }

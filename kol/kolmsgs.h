@@ -61,7 +61,13 @@ inline constexpr const char FavouriteNameSemicolon[] = "Name cannot contain ';'"
 inline constexpr const char Searching[] = "Searching... please wait.";
 inline constexpr const char FilesFoundCount[] = "%d files found.";
 
+// The find and validation commands of the main window
+inline constexpr const char FindCaption[] = "Find %s";  // the page tab's text
+inline constexpr const char AddChosenFiles[] = "Add these chosen files to list?";
+
 // Names the program reads and writes (not shown)
+// The favourites file of each page, by page index; the last is the cursors' (no page shows it).
+inline constexpr const char FavouriteFiles[5][14] = {"WallPaper.fav", "Logo.fav", "Sound.fav", "Saver.fav", "Cursor.fav"};
 inline constexpr const char HelpFileName[] = "Help.hlp";
 inline constexpr const char RunnerProgram[] = "Quillet.exe";
 inline constexpr const char RunnerSwitch[] = "/CHANGE";

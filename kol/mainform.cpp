@@ -70,6 +70,10 @@ const TFormHandler TfmVelmora::Handlers[] = {
     {"miDirectoryGotoDirectoryClick", &TfmVelmora::miDirectoryGotoDirectoryClick},
     {"miFileListBoxMenuUpdateClick", &TfmVelmora::miFileListBoxMenuUpdateClick},
     {"miDirectoryUpdateClick", &TfmVelmora::miDirectoryUpdateClick},
+    {"sbtnFileValidationClick", &TfmVelmora::sbtnFileValidationClick},
+    {"btnFindClick", &TfmVelmora::btnFindClick},
+    {"Favourite", &TfmVelmora::Favourite},
+    {"AddFaviourite1Click", &TfmVelmora::AddFaviourite1Click},
 };
 
 void CreateMainWindow() { fmVelmora = Application->CreateForm<TfmVelmora>(); }
@@ -157,7 +161,5 @@ void TfmVelmora::ConfigureRunner() {
 
 void TfmVelmora::ShowHint(TObject*) { sbStatus->SetSimpleText(Application->Hint()); }
 
-void TfmVelmora::FormClick(TObject*) {
-  Application->OnHint = TBoundNotifyEvent(this, [this](TObject* s) { ShowHint(s); });
-}
+void TfmVelmora::FormClick(TObject*) { InstallHintHandler(); }
 

@@ -5,7 +5,8 @@
 // and options), mainwindow_commands.cpp (Apply, closing, Change, Use, tile choice, Help, About),
 // mainwindow_filebrowser.cpp (the file browser and the selected list's commands),
 // mainwindow_state.cpp (button states, pending changes, the next file) and mainwindow_previews.cpp
-// (the list and picker pictures, previews by kind, the viewer).
+// (the list and picker pictures, previews by kind, the viewer), mainwindow_checks.cpp (the
+// validation, find and favourites commands).
 #pragma once
 #include <array>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 #include "appexec.h"
+#include "choosevalidation.h"
 #include "desktopchange.h"
 #include "listcatalogue.h"
 #include "extctrls.h"
@@ -21,6 +23,10 @@
 #include "menus.h"
 #include "stdctrls.h"
 #include "viewer.h"
+
+class TImageCheck;
+class TfmItemListDialogExt;
+class TfmProgress;
 
 // The window's height and width at creation (the viewer restores them).
 extern int SavedFormHeight;
@@ -171,6 +177,11 @@ public:
   void miDirectoryGotoDirectoryClick(TObject* sender);
   void miFileListBoxMenuUpdateClick(TObject* sender);
   void miDirectoryUpdateClick(TObject* sender);
+  // Validation, find and favourites (mainwindow_checks.cpp).
+  void sbtnFileValidationClick(TObject* sender);
+  void btnFindClick(TObject* sender);
+  void Favourite(TObject* sender);
+  void AddFaviourite1Click(TObject* sender);
 
 private:
   friend struct MainWindowProbe;  // tests look at the list objects
@@ -222,6 +233,25 @@ private:
   void RefreshFileBox();
   void UpdateNextLabel();
   std::string ReadTileWallpaper();
+
+  // Validation, find and favourites.
+  TValidationKind AllowedValidations() const;  // the checks that suit the page
+  // 0 existence, 1 pictures, 2 logo size, anything else nothing; ShowHint is the application's
+  // hint handler afterwards, whatever the outcome.
+  void RunValidation(int index);
+  void ValidateFileExistence();
+  void ValidateImageFiles();
+  void ValidateLogoSize();
+  void RunPictureCheck(std::unique_ptr<TImageCheck> check, std::unique_ptr<TfmItemListDialogExt> dialog);
+  // Shows the failed files in the removal dialog and removes from the shown list what the
+  // user leaves in it, unless it closes with Cancel.
+  void ReviewInvalidFiles(TfmItemListDialogExt* dialog, const TStringList& failed);
+  TfmProgress* CreateProgressDialog();  // sized for the shown list, shown modelessly
+  void CollectMissingFiles(TStringList& list);
+  // Deletes from the shown list every entry that strings holds (case ignored), duplicates too.
+  void RemoveListedEntries(const TStringList& strings);
+  std::string FavouriteFileName() const;  // the current page's favourites file
+  void InstallHintHandler();               // the window's ShowHint as the application's
 
   // Previews and the viewer.
   void EnterViewer();

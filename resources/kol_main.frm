@@ -253,6 +253,7 @@ object fmVelmora: TfmVelmora
       Caption = "Chk"
       Flat = true
       Hint = "Validate files in list"
+      OnClick = sbtnFileValidationClick
     end
     object sbtnFullPath: TSpeedButton
       Left = 248
@@ -450,6 +451,7 @@ object fmVelmora: TfmVelmora
       Height = 26
       Caption = "&Find"
       HelpContext = 1
+      OnClick = btnFindClick
     end
     object btnFavourite: TButton
       Left = 91
@@ -457,6 +459,7 @@ object fmVelmora: TfmVelmora
       Width = 78
       Height = 26
       Caption = "Fa&vourites"
+      OnClick = Favourite
     end
   end
   object sbStatus: TStatusBar
@@ -519,6 +522,7 @@ object fmVelmora: TfmVelmora
     object miSelectedListboxValidateFiles: TMenuItem
       Caption = "File Validation"
       ShortCut = "Ctrl+F"
+      OnClick = sbtnFileValidationClick
     end
     object N3: TMenuItem
       Caption = "-"
@@ -579,10 +583,12 @@ object fmVelmora: TfmVelmora
     object miDirectoryFaviourite: TMenuItem
       Caption = "Faviourite"
       ShortCut = "Ctrl+F"
+      OnClick = Favourite
     end
     object AddFaviourite1: TMenuItem
       Caption = "Add Faviourite"
       ShortCut = "Ctrl+D"
+      OnClick = AddFaviourite1Click
     end
     object N7: TMenuItem
       Caption = "-"
