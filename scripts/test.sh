@@ -8,4 +8,6 @@ bash "$here/scripts/build.sh"
 stop() { "$here/scripts/winerun.sh" "$build" --stop; }
 trap stop EXIT
 cd "$build"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)" "$@"
+# A test program now and then does not end under Wine after its tests have passed, until its
+# time runs out: a test that timed out runs once more (a failed one does not).
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)" --repeat after-timeout:2 "$@"
