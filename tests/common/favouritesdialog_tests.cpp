@@ -444,8 +444,14 @@ TEST_F(FavouritesDialog, TheBrowseButtonOpensThePickerAtTheTypedFolderAndOkWrite
     std::string preselected;
     browsetest::ScriptedBrowseDialog user({
         [&](TBrowseFolder& p, HWND dlg) {
-          preselected = p.SelectedPath;
+          // The folder the dialog gave the picker (whether Wine's tree has reached it yet is
+          // the picker's own matter, tested with it).
+          preselected = p.Directory;
           p.SetSelection(dlg, other);
+        },
+        // Wine's tree may drop a selection made while it is still filling: the user picks again.
+        [&](TBrowseFolder& p, HWND dlg) {
+          if (p.SelectedPath != other) p.SetSelection(dlg, other);
         },
         [&](TBrowseFolder&, HWND dlg) { ok ? browsetest::PressOK(dlg) : browsetest::PressCancel(dlg); },
     });
