@@ -111,29 +111,37 @@ private:
   uint8_t* bits_ = nullptr;
 };
 
-// A JPEG picture: decoded at full size into 24-bit pixels when loaded.
-class TJPEGImage : public TGraphic {
+// A picture decoded into a bitmap when it is loaded: its size, drawing and pixels are the
+// bitmap's.
+class TDecodedGraphic : public TGraphic {
 public:
-  // Raises EJPEG with libjpeg's message number for a file it cannot decode; the picture
-  // held before stays.
-  void LoadFromFile(const std::string& fileName) override;
   int Width() const override { return bitmap_.Width(); }
   int Height() const override { return bitmap_.Height(); }
   void Draw(HDC dc, const RECT& rect) const override { bitmap_.Draw(dc, rect); }
   const TBitmap& AsBitmap() const override { return bitmap_; }
   HBITMAP ReleaseHandle() override { return bitmap_.ReleaseHandle(); }
+
+protected:
+  TBitmap bitmap_;
+};
+
+// A JPEG picture: decoded at full size into 24-bit pixels when loaded.
+class TJPEGImage : public TDecodedGraphic {
+public:
+  // Raises EJPEG with libjpeg's message number for a file it cannot decode; the picture
+  // held before stays.
+  void LoadFromFile(const std::string& fileName) override;
   // The file ended inside the picture: libjpeg filled the rest in grey rather than fail.
   bool Truncated() const { return truncated_; }
 
 private:
-  TBitmap bitmap_;
   bool truncated_ = false;
 };
 
 // An icon file's picture: of the file's images, the largest (the one with more colours among
 // equals), at its own size. Its transparent parts show the button-face colour, the background
 // image controls paint behind a picture.
-class TIcon : public TGraphic {
+class TIcon : public TDecodedGraphic {
 public:
   TIcon() = default;
   ~TIcon() override;
@@ -141,22 +149,17 @@ public:
   TIcon& operator=(const TIcon&) = delete;
   // Raises EInvalidGraphic for a file that is not an icon file; the picture held before stays.
   void LoadFromFile(const std::string& fileName) override;
-  int Width() const override { return bitmap_.Width(); }
-  int Height() const override { return bitmap_.Height(); }
   void Draw(HDC dc, const RECT& rect) const override;
-  const TBitmap& AsBitmap() const override { return bitmap_; }
-  HBITMAP ReleaseHandle() override { return bitmap_.ReleaseHandle(); }
   HICON Handle() const { return icon_; }
 
 private:
   HICON icon_ = nullptr;
-  TBitmap bitmap_;
 };
 
 // A metafile's picture: an enhanced metafile, or a Windows metafile with the placeable header
 // that gives its size (whatever the file's extension says). Its size in pixels is its frame at
 // the screen's resolution; what the drawing leaves unpainted shows the button-face colour.
-class TMetafile : public TGraphic {
+class TMetafile : public TDecodedGraphic {
 public:
   TMetafile() = default;
   ~TMetafile() override;
@@ -164,16 +167,11 @@ public:
   TMetafile& operator=(const TMetafile&) = delete;
   // Raises EInvalidGraphic for any other file; the picture held before stays.
   void LoadFromFile(const std::string& fileName) override;
-  int Width() const override { return bitmap_.Width(); }
-  int Height() const override { return bitmap_.Height(); }
   void Draw(HDC dc, const RECT& rect) const override;
-  const TBitmap& AsBitmap() const override { return bitmap_; }
-  HBITMAP ReleaseHandle() override { return bitmap_.ReleaseHandle(); }
   HENHMETAFILE Handle() const { return metafile_; }
 
 private:
   HENHMETAFILE metafile_ = nullptr;
-  TBitmap bitmap_;
 };
 
 // Holds one picture of the kind its file's extension names.
